@@ -1,0 +1,10 @@
+# Fails when one of FILES includes a project header from outside the VISIBLE folders.
+list(JOIN VISIBLE "|" folders)
+foreach(file IN LISTS FILES)
+  file(STRINGS ${file} includes REGEX "^#include \"")
+  list(FILTER includes EXCLUDE REGEX "^#include \"(${folders})/")
+  if(includes)
+    message(FATAL_ERROR "${file} reaches above its layer: ${includes}")
+  endif()
+endforeach()
+file(TOUCH ${STAMP})
