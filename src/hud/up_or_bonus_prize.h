@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include "platform/runtime/component.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace zerrow {
+
+// A rung of the up-or-bonus ladder. The current rung is the same widget with more parts: beside the
+// prize in hand it shows what a gamble can bring, bonos or the next prize, and lights them in turn.
+class UpOrBonusPrize final : public Component {
+ public:
+  void SetPrize(int multiplier);
+
+  // Only for the current rung.
+  void SetActualPrize(int siblingIndex, int nextMultiplier);
+  Routine BlinkingPrizes();
+  Routine CobraMaxPrize();
+  // Ends on the look of the last result's outcome, or dark when the player collected ("cobra").
+  Routine StopBlinkingPrizes(bool cobra);
+
+  Image* _prizeImage = nullptr;
+  Sprite _bgImagePrePrize, _bgImagePostPrize;  // yet to be reached, passed
+  Label* prizeText = nullptr;
+  Label* prizeTextDisabled = nullptr;  // on the current rung, the dimmed twin of the next prize
+
+  Label* bonusText = nullptr;
+  Label* bonusTextDisabled = nullptr;
+  Image* _bonusBg = nullptr;
+  Image* _bonusImage = nullptr;
+  Image* _nextPrizeImage = nullptr;
+  Label* _nextPrizeText = nullptr;
+  Image* _nextPrizeBg = nullptr;
+  int nextPrizePublicValue = 0;
+
+ private:
+  void LightBonos(bool lit);
+  void LightNextPrize(bool lit);
+
+  std::array<Sprite, 2> _nextPrizeSprites;  // dimmed, lit
+  bool _blinkingPrizes = false;
+};
+
+}  // namespace zerrow
