@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/play_requests.h"
+#include "core/play_result.h"
+
+namespace zerrow {
+
+// The one play state: the server's last word, the local bet charge, the player's pending choices
+// and the slot scene's view flags. It lives in the GameManager and survives reloads.
+class GameStatus {
+ public:
+  enum class StatusType { NORMAL, ADVANCES, RETENTIONS, DOUBLE_OR_BONUS, UP_OR_BONUS, MINIGAME };
+  using enum StatusType;
+
+  static constexpr int kReelCount = 3;
+  static constexpr int kTopGameLines = 5;
+
+  // Preferences that the view switcher writes, as 1 or 0.
+  static constexpr char kCameraIsUpKey[] = "cameraIsUp";
+  static constexpr char kCameraIsTopRightKey[] = "cameraIsTopRight";
+
+  std::int64_t bank = 0;
+  std::int64_t bonos = 0;  // A count; the server sends it times the minimum bet.
+  int bet = 0;
+  int betIndex = 0;
+  StatusType status = NORMAL;
+  StatusType oldStatus = NORMAL;
+  std::vector<int> selectedAdvances = std::vector<int>(kReelCount);
+  std::vector<int> autoAdvancesSequence;
+  int usedAdvances = 0;
+  bool autoAdvancesIsToggled = false;
+  std::vector<int> selectedRetentions = std::vector<int>(kReelCount);
+  std::vector<int> retentionsGrid;
+  SlotPlayResult slotPlayResult;  // Empty until `hasPlayResult`.
+  bool hasPlayResult = false;
+  std::optional<ErrorHandler> errorHandler;
+  bool gameIsLoaded = false;
+  bool cameraIsTopLeft = true;
+  bool cameraIsDown = true;
+  bool cameraIsMoving = false;
+  bool paytableIsDeploying = false;
+  bool paytableIsDeployed = false;
+  bool hasNoticedNewOffers = false;
+  bool hasConnection = true;
+  bool hasMoreAmmunition = false;
+  bool playResultFinished = false;  // The next play reply counts as finished whatever it says.
+
+  // Positions in `settings.mobile.bets`, from 0. Settings are accepted only when these lie inside
+  // the list and the minimum bet is positive; before any have come, the minimum bet is 1.
+  int minBetIndex() const;
+  int minBet() const;
+  int defaultBetIndex() const { return _defaultBetIndex; }
+
+  // Derives `status` from the current result.
+  void UpdateStatus();
+  // Charges the bet before a new spin is sent.
+  void ChargeBetAfterPlay();
+  // Takes bank and bonos from the result at the end of a play.
+  void UpdateMarqueeValues();
+  // Restores the stored view and chooses the start-up bet, lowered until it can be paid.
+  void SetDefaultBetValues();
+  void RebuildBonosTable();
+  void ResetGameStatusValues();
+
+  // These build a body and report the play to the attribution service; the caller sends it.
+  PlayRequest SendPlay() const;
+  PlayRetentionsRequest SendPlayRetentions() const;
+  PlayAdvanceRequest SendPlayAdvances() const;
+  PlayUpOrBonusRequest SendPlayUpOrBonus(bool keep) const;
+  PlayDoubleOrBonusRequest SendPlayDoubleOrBonus(bool keep) const;
+
+  int GetPlayRequestLines() const { return cameraIsDown ? 1 : kTopGameLines; }
+  int GetPlayRequestBetsPerLine() const { return bet / GetPlayRequestLines(); }
+
+  // What a spin of `amount` costs in bonos in the game on screen.
+  std::int64_t BonosCost(int amount) const;
+
+ private:
+  StatusType DeriveStatus() const;
+  void RestoreCamera();
+
+  int _defaultBetIndex = 0;
+};
+
+using StatusType = GameStatus::StatusType;
+
+const char* ToString(StatusType status);
+
+}  // namespace zerrow
