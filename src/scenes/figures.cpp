@@ -8,6 +8,7 @@ namespace {
 
 constexpr Vec2 kBottomSize{170, 170};
 constexpr Vec2 kTopSize{220, 220};
+constexpr Vec2 kHaloSize{230, 230};
 constexpr Vec2 kRungSize{240, 84};
 constexpr Vec2 kRungFigureSize{84, 84};
 constexpr float kRungFigureSpacing = 78;
@@ -66,12 +67,13 @@ Sprite Drawing(std::string_view name) {
   return Sprite::Load(std::string("figures/").append(name));
 }
 
-// The rays are gold because white ones would vanish on the cream reels.
+// The halo is gold because a white one would vanish on the cream reels.
 Sprite ShineForm(const Sprite& figure) {
-  const ColorSwaps toGold{{"#ffffff", "#ffb81f"}};
+  const ColorSwaps toGold{{"#ffffff", "#ffa200"}};
   const Sprite sparkle = Sprite::Load("common/sparkle");
   return Sprite::Blank(kBottomSize)
-      .WithOverlay(Sprite::Load("common/rays").Recolored(toGold), {}, kBottomSize * 1.3f)
+      .WithOverlay(Sprite::Load("common/glow").Recolored(toGold), {}, kHaloSize)
+      .WithOverlay(Sprite::Load("common/rays").Recolored(toGold), {}, kHaloSize)
       .WithOverlay(figure.Filtered(kShining))
       .WithOverlay(sparkle, {38, 40}, {64, 64})
       .WithOverlay(sparkle, {-40, -30}, {44, 44})
