@@ -17,6 +17,8 @@ if(CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra -Werror $<$<CONFIG:Release>:-gline-tables-only>)
+# Clang takes a routine that starts a fresh copy of itself for endless recursion.
+add_compile_options(-Wno-infinite-recursion)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=lld)
 

@@ -59,7 +59,7 @@ Node& Anchored(Node& parent, std::string name, Vec2 anchor, Vec2 position = {});
 Image& Picture(Node& parent, std::string name, Sprite sprite, Vec2 position = {}, Vec2 size = {});
 Image& Picture(Node& parent, std::string name, std::string_view art, Vec2 position = {},
                Vec2 size = {});
-// A centred picture of `kBackgroundSize`, over a night-coloured ground for stranger screens.
+// A centred picture of `kBackgroundSize`.
 Image& Background(Node& parent, std::string_view art);
 // A black sheet over the whole parent that swallows touches while it is enabled.
 Image& Dimmer(Node& parent, std::string name, float alpha);

@@ -1,0 +1,135 @@
+#include "platform/ui/text_layout.h"
+
+#include <bit>
+#include <limits>
+
+namespace zerrow {
+namespace {
+
+constexpr float kSmallestShare = 0.25f;  // of the size asked for, when a paragraph shrinks
+constexpr float kShrinkStep = 0.95f;
+
+// A byte that starts no well-formed letter becomes a question mark.
+std::u32string Decode(std::string_view text) {
+  std::u32string letters;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    const int length = std::countl_one(lead);
+    char32_t code = lead & (0x7f >> length);
+    int missing = length == 0 ? 0 : length - 1;
+    for (; missing > 0 && i < text.size() && (text[i] & 0xc0) == 0x80; --missing) {
+      code = code << 6 | (text[i++] & 0x3f);
+    }
+    if (missing > 0 || length == 1 || length > 4 || code > 0x10ffff) code = U'?';
+    if (code >= U' ' || code == U'\n') letters += code;
+  }
+  return letters;
+}
+
+// Lengths here are shares of the font size.
+class Typesetter {
+ public:
+  struct Line {
+    std::u32string_view letters;
+    float width;
+  };
+
+  Typesetter(const TextBox& box, FontMetrics& metrics)
+      : _box(box), _metrics(metrics), _text(Decode(box.text)) {}
+
+  std::vector<Line> Break(float width) const {
+    std::vector<Line> lines;
+    for (std::u32string_view rest = _text;;) {
+      const size_t length = LineLength(rest, width);
+      lines.push_back({rest.substr(0, length), Width(rest.substr(0, length))});
+      if (length == rest.size()) return lines;
+      rest.remove_prefix(length + (rest[length] == U' ' || rest[length] == U'\n'));
+    }
+  }
+
+  float Height(size_t lineCount) const { return 1 + _box.lineSpacing * (lineCount - 1); }
+
+  float Step(std::u32string_view line, size_t i) const {
+    const float kerning = i + 1 < line.size() ? _metrics.Kerning(_box.font, line[i], line[i + 1]) : 0;
+    return _metrics.Advance(_box.font, line[i]) + kerning;
+  }
+
+ private:
+  float Width(std::u32string_view line) const {
+    float width = 0;
+    for (size_t i = 0; i < line.size(); ++i) width += Step(line, i);
+    return width;
+  }
+
+  // Up to the last space that fits; a word longer than the line is cut.
+  size_t LineLength(std::u32string_view text, float width) const {
+    size_t lastSpace = 0;
+    float used = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == U'\n') return i;
+      if (text[i] == U' ') lastSpace = i;
+      used += Step(text, i);
+      if (used > width && i > 0) return lastSpace > 0 ? lastSpace : i;
+    }
+    return text.size();
+  }
+
+  const TextBox& _box;
+  FontMetrics& _metrics;
+  std::u32string _text;
+};
+
+float FittingSize(const TextBox& box, const Typesetter& typesetter) {
+  const Vec2 room = box.rect.size();
+  float size = box.fontSize;
+  if (!box.shrinkToFit || box.rect.IsEmpty()) return size;
+
+  if (box.wrap) {
+    while (size > box.fontSize * kSmallestShare &&
+           typesetter.Height(typesetter.Break(room.x / size).size()) * size > room.y) {
+      size *= kShrinkStep;
+    }
+    return size;
+  }
+  const auto lines = typesetter.Break(std::numeric_limits<float>::infinity());
+  for (const Typesetter::Line& line : lines) {
+    // In steps, so that a rolling number keeps to a few sizes.
+    while (line.width * size > room.x) size *= kShrinkStep;
+  }
+  return lines.size() > 1 ? std::min(size, room.y / typesetter.Height(lines.size())) : size;
+}
+
+float LineStart(const TextBox& box, float width) {
+  using enum TextAlignment;
+  if (box.alignment == Left || box.alignment == TopLeft) return box.rect.min.x;
+  return box.alignment == Right ? box.rect.max.x - width : box.rect.centre().x - width / 2;
+}
+
+}  // namespace
+
+TextLayout LayOutText(const TextBox& box, FontMetrics& metrics) {
+  const Typesetter typesetter(box, metrics);
+  const float size = FittingSize(box, typesetter);
+  const bool wraps = box.wrap && !box.rect.IsEmpty();
+  const auto lines =
+      typesetter.Break(wraps ? box.rect.size().x / size : std::numeric_limits<float>::infinity());
+
+  // Capitals are centred in their line, whatever room the font keeps for accents and tails.
+  const bool fromTop = box.alignment == TextAlignment::Top || box.alignment == TextAlignment::TopLeft;
+  const float top =
+      fromTop ? box.rect.max.y : box.rect.centre().y + typesetter.Height(lines.size()) * size / 2;
+  float baseline = top - (1 + metrics.CapHeight(box.font)) * size / 2;
+
+  TextLayout layout{size, {}};
+  for (const Typesetter::Line& line : lines) {
+    float pen = LineStart(box, line.width * size);
+    for (size_t i = 0; i < line.letters.size(); ++i) {
+      if (line.letters[i] != U' ') layout.letters.push_back({line.letters[i], {pen, baseline}});
+      pen += typesetter.Step(line.letters, i) * size;
+    }
+    baseline -= box.lineSpacing * size;
+  }
+  return layout;
+}
+
+}  // namespace zerrow
