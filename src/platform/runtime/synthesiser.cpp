@@ -53,7 +53,7 @@ class Oscillator {
   }
 
   float Rustle(float hertz) {
-    const float white = 2.f * static_cast<float>(_chance()) / std::minstd_rand::max() - 1;
+    const float white = static_cast<float>(_chance() % 2001) / 1000 - 1;
     // Dull noise has lost most of its power to the filter.
     return Soften(white, 2 * hertz) / std::sqrt(Openness(2 * hertz));
   }
