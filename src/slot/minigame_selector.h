@@ -31,6 +31,8 @@ class MinigameSelector final : public Component {
 
  private:
   void Start() override;
+  // Of the minigame that the server has chosen, if it has one.
+  Image* ChosenIcon() const;
 
   Lamps _leftImgs;
   Lamps _rightImgs;

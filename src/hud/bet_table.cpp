@@ -1,0 +1,25 @@
+#include "hud/bet_table.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+
+namespace zerrow {
+
+int BetAt(int index) { return EntryOrZero(GameManager::instance().settings.mobile.bets, index); }
+
+std::int64_t BonosCostAt(int index) {
+  return GameManager::instance().gameStatus.BonosCost(BetAt(index));
+}
+
+bool CanPayBet(int index) {
+  const GameStatus& play = GameManager::instance().gameStatus;
+  const int bet = BetAt(index);
+  return bet > 0 && play.bank >= bet && (play.cameraIsDown || play.bonos >= BonosCostAt(index));
+}
+
+int MissionBetIndex() {
+  return std::max(GameManager::instance().settings.mobile.challengeSettings.minBet, 1) - 1;
+}
+
+}  // namespace zerrow

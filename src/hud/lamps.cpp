@@ -1,0 +1,26 @@
+#include "hud/lamps.h"
+
+#include <algorithm>
+
+#include "platform/ui/image.h"
+
+namespace zerrow {
+
+void SetLamps(const Lamps& lamps, bool lit) {
+  for (Image* lamp : lamps) lamp->SetEnabled(lit);
+}
+
+int LightFirst(const Lamps& lamps, int count) {
+  const int size = static_cast<int>(lamps.size());
+  for (int i = 0; i < size; ++i) lamps[i]->SetEnabled(i < count);
+  return std::clamp(count, 0, size);
+}
+
+Routine Flicker(Lamps lamps, bool startLit, int states) {
+  for (int state = 0; state < states; ++state) {
+    SetLamps(lamps, (state % 2 == 0) == startLit);
+    co_await WaitSeconds(kLampBlinkSeconds);
+  }
+}
+
+}  // namespace zerrow
