@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "core/api_commands.h"
 #include "platform/runtime/object.h"
@@ -50,6 +49,10 @@ class APIManager final : public Object {
   // A value for the handler: the challenge's index, or `true` on the start-up GET_CHALLENGES.
   using Data = std::variant<std::monostate, bool, int, std::string>;
 
+  // The connect and total time-outs, in seconds.
+  static constexpr double _ConnectionTS = 4;
+  static constexpr double _TimeOutTS = 10;
+
   // False from a send until a reply has been handled and no other is awaited; after a play, until
   // SendToServerTrue. Sending does not check it.
   bool CanSendToServer = true;
@@ -73,11 +76,13 @@ class APIManager final : public Object {
 
   // Frees the client once a play has been staged.
   void SendToServerTrue();
-  // A reload gives up the open play, so that the next handled reply frees the client.
+  bool IsHeldByPlay() const { return _play != nullptr; }
+  // For a reload: the open play's reply is never staged, and the next one handled frees the client.
   void AbandonPlay();
 
   // The date of the last usable reply; the device's while there is none or it has no date.
   DateTime GetServerTime() const;
+  static DateTime DateOf(const HttpResponse& reply);
   const std::string& GetApplicationVersion();
 
   // The last step of the start-up chain.
@@ -88,7 +93,8 @@ class APIManager final : public Object {
  private:
   // One send, shared by its routine and its completion callback.
   struct Exchange {
-    enum class State { Waiting, Answered, Handled, Failed };
+    // Dropped: over with nothing handled, and nothing for the player to retry.
+    enum class State { Waiting, Answered, Handled, Dropped, Failed };
 
     API_METHOD kind;
     Data AdditionalData;
@@ -96,16 +102,16 @@ class APIManager final : public Object {
     HttpResponse reply = {};
 
     bool HasAdditionalData() const { return AdditionalData.index() != 0; }
+    bool IsOpen() const { return state == State::Waiting || state == State::Answered; }
   };
+  class DropOnExit;
 
   Routine Transact(GameRequest gameRequest, API_METHOD kind, Data data, bool* handled);
+  std::shared_ptr<Exchange> Begin(GameRequest gameRequest, API_METHOD kind, Data data);
   HttpRequest BuildRequest(GameRequest gameRequest);
-  void Settle(Exchange& exchange, Exchange::State state);
-
-  // Completion, in api_manager.cpp.
   void ProcessRequestResponse(Exchange& exchange, const HttpResponse& response);
-  bool AcceptStatus(API_METHOD kind, const HttpResponse& response);
   void ReportChallengesFailure(const Exchange& exchange);
+  void Close(Exchange& exchange, Exchange::State outcome);
 
   // Handlers, in api_manager_replies.cpp. ProcessRequest is false when the request counts as
   // failed.
@@ -120,11 +126,9 @@ class APIManager final : public Object {
   void ProcessValidateProduct(const HttpResponse& reply);
   void ReportUnusable(const char* eventName, const HttpResponse& reply);
 
-  static DateTime DateOf(const HttpResponse& reply);
-
   std::optional<HttpResponse> _serverResponse;
-  std::vector<std::weak_ptr<Exchange>> _awaited;
-  bool _isHeldByPlay = false;
+  int _openExchanges = 0;
+  std::shared_ptr<Exchange> _play;  // The play that holds the client.
   std::string _appVersion;
   std::string _osVersion;
 };

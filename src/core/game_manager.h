@@ -78,6 +78,8 @@ class GameManager final : public SingleInstance<GameManager> {
   void ReloadGM();
   // After an unusable reply: runs the start-up chain again behind whatever is on screen.
   void ReloadGMFromFailedReload();
+  // A restart in place leaves an open play its result, its choices and its bank.
+  bool IsPlayOpenOnScreen() const;
 
   // One refresh and the products check, unless a refresh is already under way.
   Routine GameStatusForceRefresh();
@@ -123,9 +125,9 @@ class GameManager final : public SingleInstance<GameManager> {
   Routine TestConnection(bool* reached);
 
   void RestartChain();
+  bool IsPastHome() const;
   Routine GameManagerInit();
   Routine StatusRefreshLoop();
-  Routine SendRefresh();
   Routine ReloadGM_IE();
 
   const SlotPlayResult& result() const { return gameStatus.slotPlayResult; }
@@ -136,6 +138,7 @@ class GameManager final : public SingleInstance<GameManager> {
   std::string _gridString;
   RoutineHandle _gmReload;
   bool _gmInit = false;
+  bool _hasLoadedSinceSplash = false;
   RoutineHandle _gmTestConnection;
   float _testConnectionCount = 1;  // The probe's next pause, in seconds.
 };

@@ -63,7 +63,8 @@ class GameStatus {
   void UpdateMarqueeValues();
   // Restores the stored view and chooses the start-up bet, lowered until it can be paid.
   void SetDefaultBetValues();
-  void RebuildBonosTable();
+  // Fits the bonos table and the bet to settings that have just been replaced.
+  void AdaptToSettings();
   void ResetGameStatusValues();
 
   // These build a body and report the play to the attribution service; the caller sends it.
@@ -82,6 +83,7 @@ class GameStatus {
  private:
   StatusType DeriveStatus() const;
   void RestoreCamera();
+  void RebuildBonosTable() const;
 
   int _defaultBetIndex = 0;
 };

@@ -1,0 +1,40 @@
+#include "scenes/core_templates.h"
+
+#include "core/game_manager.h"
+#include "scenes/figures.h"
+#include "shell/apps_flyer_manager.h"
+#include "shell/firebase_manager.h"
+#include "shell/one_signal_manager.h"
+#include "shell/user_login.h"
+#include "slot/image_manager.h"
+
+namespace zerrow {
+namespace {
+
+void BuildGameManager(Node& root, const GameConfig& config) {
+  auto& game = root.Add<GameManager>();
+  game.config = config;
+  game.sBaseSource = config.backendSource;
+  game.apiType = config.environment;
+  game.gameName = config.gameName;
+  game.contactEmail = config.contactEmail;
+
+  game._bottomFiguresReel = BottomFigureSprites();
+  game._topFiguresReel = TopFigureSprites();
+  game._subeFigures = LadderFigureSprites();
+  game.imageManager = std::make_shared<ImageManager>(game.AllFigures());
+
+  game._userLogin = &root.Add<UserLogin>();
+  root.Add<CrashlyticsInit>();
+}
+
+}  // namespace
+
+void RegisterCoreTemplates(Resources& resources, const GameConfig& config) {
+  resources.AddTemplate(GameManager::kTemplate,
+                        [config](Node& root) { BuildGameManager(root, config); });
+  resources.AddTemplate(AppsFlyerManager::kTemplate, [](Node& root) { root.Add<AppsFlyerManager>(); });
+  resources.AddTemplate(OneSignalManager::kTemplate, [](Node& root) { root.Add<OneSignalManager>(); });
+}
+
+}  // namespace zerrow
