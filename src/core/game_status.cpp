@@ -6,7 +6,6 @@
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
-#include "core/hooks.h"
 #include "platform/runtime/services.h"
 #include "platform/services/preferences.h"
 #include "shell/apps_flyer_manager.h"
@@ -27,6 +26,10 @@ const GameModel* FindGameModel() {
   return entry == game.settings.games.end() ? nullptr : &entry->second;
 }
 
+void RefreshBonosCounter() {
+  if (const auto& hud = MarqueeManager::instance().hud) hud->UpdateBonosHUD();
+}
+
 template <class Feature>
 std::string ReportChoice(const std::optional<Feature>& feature) {
   std::string id = feature ? feature->playId : "";
@@ -45,8 +48,8 @@ std::optional<bool> CanRestoreView(const char* key, bool isAffordable) {
 }  // namespace
 
 const char* ToString(StatusType status) {
-  constexpr const char* kNames[] = {"NORMAL", "ADVANCES", "RETENTIONS", "DOUBLE_OR_BONUS",
-                                    "UP_OR_BONUS", "MINIGAME"};
+  constexpr const char* kNames[] = {"NORMAL",          "ADVANCES",    "RETENTIONS",
+                                    "DOUBLE_OR_BONUS", "UP_OR_BONUS", "MINIGAME"};
   return kNames[static_cast<int>(status)];
 }
 
@@ -83,7 +86,7 @@ void GameStatus::ChargeBetAfterPlay() {
   MarqueeManager::instance().UpdateBankMarquee(-1);
   if (cameraIsDown) return;
   bonos -= BonosCost(bet);
-  hooks().hud.UpdateBonosHUD();
+  RefreshBonosCounter();
 }
 
 void GameStatus::UpdateMarqueeValues() {
@@ -94,7 +97,7 @@ void GameStatus::UpdateMarqueeValues() {
     bonos = static_cast<std::int32_t>(bonus->total / minBet());
   }
   MarqueeManager::instance().UpdateBankMarquee(-1);
-  hooks().hud.UpdateBonosHUD();
+  RefreshBonosCounter();
 }
 
 void GameStatus::SetDefaultBetValues() {

@@ -40,13 +40,6 @@ class Hook<Result(Args...)> {
 // Each group stands for the class it names, and its hooks for the members of the same names. They
 // are filled when the game is registered, and emptied when the runtime shuts down.
 struct Hooks {
-  // The HUDManager registered in the top bar; nothing happens while there is none.
-  struct {
-    Hook<void()> UpdateBonosHUD;
-    // The HUD's share of MarqueeManager::SetButtonsInteractables.
-    Hook<void(bool isInteractable)> SetButtonsInteractables;
-  } hud;
-
   // MissionAbsoluteController
   struct {
     Hook<void(const HttpResponse& reply, bool isLoadingCall)> GetChallenges;
