@@ -1,0 +1,11 @@
+#include "scenes/minigames/minigame_scenes.h"
+
+namespace zerrow {
+
+void RegisterMinigameScenes(Resources& resources) {
+  resources.AddScene("GaleriaDeTiroMinigame", BuildGalleryScene);
+  resources.AddScene("TiroteoMinigame", BuildCrossFireScene);
+  resources.AddScene("SeBuscaMinigame", BuildWantedScene);
+}
+
+}  // namespace zerrow
