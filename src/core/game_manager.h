@@ -143,4 +143,8 @@ class GameManager final : public SingleInstance<GameManager> {
   float _testConnectionCount = 1;  // The probe's next pause, in seconds.
 };
 
+inline Wait UntilGameIsLoaded() {
+  return WaitUntil([] { return GameManager::instance().gameStatus.gameIsLoaded; });
+}
+
 }  // namespace zerrow

@@ -53,7 +53,8 @@ struct Hooks {
   struct {
     Hook<bool()> HasNotifications;
     Hook<Routine()> RedeemNotifications;
-    Hook<void(int position)> RemoveNotificationFromList;
+    // Takes the claimed entry off the list, wherever it is now, and lets the next one come.
+    Hook<void(const std::string& idNotification)> RemoveNotification;
     Hook<int()> NotificationIndex;
   } notifications;
 

@@ -26,13 +26,13 @@ class ButtonBrightOnePress final : public ButtonOnePressWaitAction {
 
  private:
   void Start() override;
+  // How far to either side the highlight is just out of sight.
+  float SweepReach() const;
   Routine Sweep();
   Routine Pulse();
 
   RoutineHandle _sweep;
   RoutineHandle _pulse;
-  float _initialXPos = 0;
-  float _finalXPos = 0;
 };
 
 }  // namespace zerrow

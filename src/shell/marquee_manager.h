@@ -38,8 +38,11 @@ class MarqueeManager final : public SingleInstance<MarqueeManager> {
   static constexpr char OFFERS_NOTIFICATIONS_TAG[] = "offersConfigIsActive";
   static constexpr char FREE_COINS_NOTIFICATION_TAG[] = "freeCoinsConfigIsActive";
   static constexpr int64_t kCurrentBank = -1;
+  // The bank as it stood before an open double-or-bonus gamble, stored by that panel.
+  static constexpr char kBankDoubleBonusKey[] = "bankDoubleBonus";
 
-  // Local heights out of sight. The bar and the panels hang from the screen's top edge.
+  // Local heights. The bar and the panels hang from the screen's top edge.
+  static constexpr float kPanelShownY = 0;
   static constexpr float kBarHiddenY = 211;
   static constexpr float kMenuHiddenY = 1850;
   static constexpr float kHelpHiddenY = 1876;
@@ -165,12 +168,13 @@ class MarqueeManager final : public SingleInstance<MarqueeManager> {
   void CheckMainCamera();
   Routine FillWhenLoaded();
   Routine UnlockWhenLoaded();
-  void ShowLoadedBank();
+  void ShowLoadedPlayer();
   Tween FadeDimmer(Color to);
 
   bool CanReachShop();
   Routine OpenShopThenHideMenu();
-  Tween SlidePanel(Node& panel, float toY);
+  Routine SlidePanel(Node* panel, float toY);
+  Routine OpenPanel(Node* panel, bool* isShowing);
   Routine ReplaceMenu(Node* panel, bool* isShowing);
   Routine ClosePanel(Node* panel, float hiddenY, bool* isShowing);
   void ClosePanelsAtOnce();
@@ -185,6 +189,7 @@ class MarqueeManager final : public SingleInstance<MarqueeManager> {
   Color _toColorOut;
   Tween _showSlide;
   RoutineHandle _panelRoutine;
+  RoutineHandle _recovery;
 };
 
 }  // namespace zerrow

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/ui/button.h"
@@ -46,7 +45,7 @@ class PopupGO final : public Component {
   void OnMainButton();
   void SetTexts(std::string title, std::string body);
 
-  std::optional<Notification> _notification;
+  std::string _idNotification;  // empty when there is nothing to redeem
   int _freeCredits = 0;
   bool _preparingDeletion = false;
   bool _usingBackBtn = false;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/settings.h"
+#include "core/status_records.h"
 #include "platform/animation/tween.h"
 #include "platform/runtime/single_instance.h"
 #include "platform/ui/canvas.h"
@@ -24,6 +24,8 @@ class PopupManager final : public SingleInstance<PopupManager> {
  public:
   static constexpr char kTemplate[] = "PrefabsBrelix/PopupManager";
   static constexpr int kNoCode = -1;
+  static constexpr char kVideoRewardTitle[] = "Recompensa de vídeo";
+  static constexpr char kVideoRewardText[] = "Disfruta de las monedas";
 
   enum class PopupType {
     CONNECTION_ERROR,
@@ -94,6 +96,7 @@ class PopupManager final : public SingleInstance<PopupManager> {
   Node& InstantiatePopup(PopupType popupType);
   Routine RemoveAfter(Tween slide, const Node* popup);
   void RemovePopup();
+  Routine FadeOnlyBackground(bool show);
   Tween FadeBackground(Color to);
 
   std::map<PopupType, Template> _templates;

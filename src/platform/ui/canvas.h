@@ -29,6 +29,11 @@ class Canvas final : public Component {
   int sortingOrder;
   Ref<Camera> worldCamera;
 
+  // A canvas that outlives its scene loses its camera; this gives it the present one.
+  void EnsureCamera() {
+    if (!worldCamera) worldCamera = Camera::main();
+  }
+
   const CanvasScaler& scaler() const { return _scaler; }
   void SetScaler(const CanvasScaler& scaler);
 

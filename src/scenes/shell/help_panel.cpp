@@ -1,0 +1,143 @@
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "scenes/figures.h"
+#include "scenes/shell/shell_views.h"
+#include "scenes/theme.h"
+#include "shell/marquee_manager.h"
+
+namespace zerrow {
+namespace {
+
+constexpr Vec2 kPageSize{940, 1358};
+constexpr Vec2 kTopicSize{920, 186};
+constexpr Vec2 kTabSize{460, 100};
+constexpr float kTabY = 700;
+
+struct Topic {
+  const char* title;
+  const char* text;
+  // Figures by their catalogue names, or other pictures by their paths.
+  std::array<std::string_view, 3> pictures;
+};
+
+constexpr Topic kLowerTopics[] = {
+    {"LÍNEA DE PREMIO",
+     "Elige tu apuesta y juega. Tres figuras iguales en la fila central dan premio. La taza es el "
+     "comodín.",
+     {"sandia", "comodin", "sandia"}},
+    {"RETENCIONES",
+     "Retén los rodillos que te gusten y vuelve a jugar: solo giran los demás.",
+     {"fresa", "fresa", "hud/padlock"}},
+    {"AVANCES",
+     "Pulsa un rodillo para bajarlo una figura por avance, o activa los avances automáticos.",
+     {"pera", "slot/nudge_arrow", "pera"}},
+    {"SUBE O BONOS",
+     "Cobra tu premio o arriésgalo: puedes subir un peldaño, llevarte bonos o perderlo.",
+     {"naranja", "common/icon_arrow", "diamante-azul"}},
+    {"BONOS",
+     "Cada lupa en la línea de premio da bonos. Con ellos juegas en la pantalla superior.",
+     {"bonos", "bonos", "bonos"}},
+    {"PISADAS Y HUELLAS",
+     "Las que caen en la línea cargan su batería. Llena las 8 celdas y cobra su premio.",
+     {"pisada", "huella", "common/coin"}},
+    {"ROSCAS",
+     "Con tres roscas te ganas un descanso: elige una y descubre su premio.",
+     {"rosquilla", "rosquilla", "rosquilla"}},
+};
+
+constexpr Topic kUpperTopics[] = {
+    {"DOS JUEGOS CON BONOS",
+     "Cada tirada cuesta monedas y bonos. Agente Especial gasta el doble de bonos que La Halvoria.",
+     {"halvoria-gorra", "lupa", "agente-esposa"}},
+    {"CINCO LÍNEAS",
+     "Pagan las tres filas y las dos diagonales. Tres sietes azules dan el premio mayor.",
+     {"7-azul", "7-azul", "7-azul"}},
+    {"DOBLE O BONOS",
+     "Cobra tu premio o arriésgalo: puedes doblarlo, llevarte bonos o perderlo.",
+     {"common/coin", "common/icon_arrow", "shell/icon_bag"}},
+    {"MINIJUEGOS",
+     "Tres insignias en línea sortean un minijuego: hay 2 en La Halvoria y 3 en Agente Especial.",
+     {"halvoria-zerrow", "common/star", "agente-zerrow"}},
+    {"EXÁMENES Y CASOS",
+     "Cada uno en la fila central enciende una luz. Con las 8 entras en el sorteo de un premio.",
+     {"halvoria-examenes", "agente-casos", "common/coin"}},
+    {"COMODÍN FIJO",
+     "Tres comodines locos sortean una casilla, que será comodín durante varias tiradas.",
+     {"wild-loco", "wild-loco", "wild-loco"}},
+    {"BALAS",
+     "Guárdalas: son disparos extra en la galería de tiro y en el tiroteo.",
+     {"balas", "balas", "balas"}},
+};
+
+Sprite TopicPicture(std::string_view name) {
+  return name.find('/') == std::string_view::npos ? FigureSprite(name) : Sprite::Load(name);
+}
+
+void BuildTopic(Node& page, const Topic& topic, float y) {
+  Node& row = theme::Inset(page, "Topic", kTopicSize, {0, y});
+  Node& window = theme::Picture(row, "Window", "shell/card", {-290, 0}, {310, 150}).node();
+  float x = -90;
+  for (std::string_view name : topic.pictures) {
+    theme::Picture(window, "Figure", TopicPicture(name), {x, 0}, {88, 88}).preserveAspect = true;
+    x += 90;
+  }
+  theme::Text(row, "Name", topic.title, {162, 60}, {560, 44}, 36, theme::kGoldText).alignment =
+      TextAlignment::Left;
+  theme::Paragraph(row, "Text", topic.text, {162, -24}, {560, 120}, 34).alignment =
+      TextAlignment::Left;
+}
+
+Node& BuildPage(Node& view, std::string name, std::span<const Topic> topics, float x) {
+  Node& page = view.AddChild(std::move(name), {x, 0});
+  const float step = kPageSize.y / static_cast<float>(topics.size());
+  float y = (kPageSize.y - step) / 2;
+  for (const Topic& topic : topics) {
+    BuildTopic(page, topic, y);
+    y -= step;
+  }
+  return page;
+}
+
+// A dull header under a lit one, which is returned.
+Image& BuildTab(Node& board, MarqueeManager& marquee, std::string name, const std::string& text,
+                const MarqueeManager::TabLayout& layout, void (MarqueeManager::*select)()) {
+  const auto header = [&text](const TextStyle& style) {
+    return Sprite::Blank(kTabSize).WithCaption({text, style, 38});
+  };
+  Button& button =
+      theme::PictureButton(board, std::move(name), header(theme::kDimText), {layout.barX, kTabY});
+  button.onClick.Bind(marquee, select);
+  theme::Picture(board, "Dot", "shell/dot", {layout.dotX, -775}).color = theme::kBlue;
+  return theme::Picture(button.node(), "Lit", header(theme::kGoldText));
+}
+
+}  // namespace
+
+void BuildHelp(Node& layer, MarqueeManager& marquee) {
+  constexpr MarqueeManager::TabLayout kFirst = MarqueeManager::kLowerTab;
+  Node& board = HangingPanel(layer, "HelpPanel", "CÓMO JUGAR", {1020, 1690}, 160,
+                             MarqueeManager::kHelpHiddenY);
+  marquee._helpPopup = board.parent();
+
+  marquee._pantallaInfImg =
+      &BuildTab(board, marquee, "LowerTab", "PANTALLA INFERIOR", MarqueeManager::kLowerTab,
+                &MarqueeManager::PantallaInfSelected);
+  marquee._pantallaSupImg =
+      &BuildTab(board, marquee, "UpperTab", "PANTALLA SUPERIOR", MarqueeManager::kUpperTab,
+                &MarqueeManager::PantallaSupSelected);
+  marquee._pantallaSupImg->color.a = 0;
+  marquee._barraSelected =
+      &theme::Picture(board, "Underline", "shell/tab_bar", {kFirst.barX, kTabY - 46});
+  marquee._puntoSelected = &theme::Picture(board, "LitDot", "shell/dot", {kFirst.dotX, -775});
+
+  Node& view = board.AddChild("Pages", {0, -62}, kPageSize);
+  view.Add<Mask>();
+  marquee._pantallaInfContent = &BuildPage(view, "Lower", kLowerTopics, kFirst.lowerPageX);
+  marquee._pantallaSupContent = &BuildPage(view, "Upper", kUpperTopics, kFirst.upperPageX);
+
+  theme::CloseButton(board).onClick.Bind(marquee, &MarqueeManager::HideHelp);
+}
+
+}  // namespace zerrow
