@@ -1,0 +1,256 @@
+#include "platform/services/hub_connection.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/services/json.h"
+#include "platform/services/url.h"
+
+namespace zerrow {
+namespace {
+
+constexpr char kProtocol[] = "1.5";
+constexpr double kRetrySeconds = 1;
+constexpr double kReconnectProofSeconds = 1;
+constexpr int kFirstServerError = 500;
+
+struct HubName {
+  std::string name;
+  JSON_FIELDS(name)
+};
+
+struct Negotiation {
+  std::string ConnectionToken;
+  std::string ProtocolVersion;
+  double DisconnectTimeout = 30;
+  JSON_FIELDS(ConnectionToken, ProtocolVersion, DisconnectTimeout)
+};
+
+struct StartReply {
+  std::string Response;
+  JSON_FIELDS(Response)
+};
+
+struct PollReply {
+  std::optional<std::string> C;  // The cursor.
+  std::optional<std::string> G;  // The groups token.
+  std::vector<RawJson> M;        // The calls.
+  int S = 0;                     // 1: the transport is ready.
+  int T = 0;                     // 1: make the next request a reconnect.
+  double L = 0;                  // Milliseconds to wait before it.
+  std::optional<std::string> E;  // A fatal error.
+  JSON_FIELDS(C, G, M, S, T, L, E)
+};
+
+struct Call {
+  std::string H;
+  std::string M;
+  std::vector<RawJson> A;
+  JSON_FIELDS(H, M, A)
+};
+
+std::string LowerCase(std::string text) {
+  for (char& letter : text) letter = std::tolower(static_cast<unsigned char>(letter));
+  return text;
+}
+
+// A server writes blanks while it holds a poll, and may end with nothing more.
+std::optional<PollReply> ReadPollReply(const std::string& body) {
+  if (body.find_first_not_of(" \t\r\n") == std::string::npos) return PollReply{};
+  return json::Read<PollReply>(body);
+}
+
+}  // namespace
+
+HubConnection::HubConnection(HttpClient& http, const Clock& clock, Options options)
+    : _http(http), _clock(clock), _options(std::move(options)) {}
+
+HubConnection::~HubConnection() { Close(); }
+
+void HubConnection::On(const std::string& method, MethodHandler handler) {
+  _methods[LowerCase(method)] = std::move(handler);
+}
+
+void HubConnection::Open() {
+  if (_state != State::Closed) return;
+  _state = State::Connecting;
+  _failures = 0;
+  SendNext();
+}
+
+void HubConnection::Reconnect() {
+  if (_state != State::Failed) return;
+  _state = State::Reconnecting;
+  SendNextAfter(_failures > 1 ? kRetrySeconds : 0);
+  if (onReconnecting) onReconnecting();
+}
+
+void HubConnection::Close() {
+  if (_request) _http.Abort(*_request);
+  if (_session) _http.Send(Request("abort", HttpMethod::Post, {}), [](const HttpResponse&) {});
+  _state = State::Closed;
+  _request.reset();
+  _session.reset();
+  _nextRequest = _reconnectProof = _sessionLifetime = std::nullopt;
+}
+
+void HubConnection::Poll() {
+  if (IsOver(_nextRequest)) SendNext();
+  if (IsOver(_reconnectProof)) BecomeConnected();
+}
+
+void HubConnection::SendNext() {
+  _nextRequest.reset();
+  if (IsOver(_sessionLifetime)) {
+    _sessionLifetime.reset();
+    _session.reset();
+  }
+  if (!_session) return Send("negotiate", HttpMethod::Get, &HubConnection::OnNegotiated);
+
+  std::string form = "messageId=" + UrlEscape(_session->cursor);
+  if (!_session->groupsToken.empty()) form += "&groupsToken=" + UrlEscape(_session->groupsToken);
+  const bool reconnects = _state == State::Reconnecting && _session->started;
+  if (reconnects) _reconnectProof = {_clock.Now(), kReconnectProofSeconds};
+  Send(reconnects ? "reconnect" : "poll", HttpMethod::Post, &HubConnection::OnMessages, form);
+}
+
+void HubConnection::SendNextAfter(double seconds) {
+  if (seconds <= 0) return SendNext();
+  _nextRequest = {_clock.Now(), seconds};
+}
+
+void HubConnection::Send(const char* action, HttpMethod method, ReplyHandler handler,
+                         std::string form) {
+  _request = std::make_shared<HttpClient::RequestId>();
+  const auto onDone = [this, handler, request = std::weak_ptr(_request)](const auto& response) {
+    if (!request.expired()) (this->*handler)(response);
+  };
+  *_request = _http.Send(Request(action, method, std::move(form)), onDone);
+}
+
+HttpRequest HubConnection::Request(const char* action, HttpMethod method, std::string form) const {
+  auto query = _options.query;
+  query.emplace_back("connectionData", json::Write(std::vector{HubName{LowerCase(_options.hub)}}));
+  if (_session) {
+    query.emplace_back("transport", "longPolling");
+    query.emplace_back("connectionToken", _session->token);
+  }
+  HttpRequest request{
+      .method = method,
+      .url = fmt::format("{}/{}?clientProtocol={}", _options.url, action, kProtocol),
+      .body = std::move(form),
+      .totalTimeoutSeconds = _options.requestTimeoutSeconds};
+  for (const auto& [name, value] : query) {
+    request.url += fmt::format("&{}={}", UrlEscape(name), UrlEscape(value));
+  }
+  if (method == HttpMethod::Post) {
+    request.headers = {{"Content-Type", "application/x-www-form-urlencoded; charset=UTF-8"}};
+  }
+  return request;
+}
+
+void HubConnection::OnNegotiated(const HttpResponse& response) {
+  if (!Succeeded(response)) return;
+  const auto reply = json::Read<Negotiation>(response.body);
+  if (!reply || reply->ConnectionToken.empty() || reply->ProtocolVersion != kProtocol) {
+    return Fail("The negotiation's reply cannot be used");
+  }
+  _session = {.token = reply->ConnectionToken, .disconnectSeconds = reply->DisconnectTimeout};
+  Send("connect", HttpMethod::Post, &HubConnection::OnMessages);
+}
+
+void HubConnection::OnStarted(const HttpResponse& response) {
+  if (!Succeeded(response)) return;
+  const auto reply = json::Read<StartReply>(response.body);
+  if (!reply || reply->Response != "started") return Fail("The server did not start the hub");
+  _session->started = true;
+  const std::weak_ptr stillOpen = _request;
+  BecomeConnected();
+  if (!stillOpen.expired()) SendNext();
+}
+
+// The reply to a connect, a poll or a reconnect.
+void HubConnection::OnMessages(const HttpResponse& response) {
+  if (response.state == HttpState::TimedOut && _state == State::Connected) return SendNext();
+  if (!Succeeded(response)) return;
+  const auto reply = ReadPollReply(response.body);
+  if (!reply) return Fail("A poll's reply cannot be read");
+  if (reply->E) {
+    _session.reset();
+    return Fail(*reply->E);
+  }
+  _session->cursor = reply->C.value_or(_session->cursor);
+  _session->groupsToken = reply->G.value_or(_session->groupsToken);
+
+  const std::weak_ptr stillOpen = _request;
+  if (_session->started) BecomeConnected();
+  for (const RawJson& call : reply->M) {
+    if (!stillOpen.expired()) Dispatch(call.text);
+  }
+  if (stillOpen.expired()) return;
+
+  if (!_session->started && reply->S) {
+    return Send("start", HttpMethod::Get, &HubConnection::OnStarted);
+  }
+  const bool mustReconnect = _session->started && reply->T;
+  if (mustReconnect) _state = State::Reconnecting;
+  SendNextAfter(reply->L / 1000);
+  if (mustReconnect && onReconnecting) onReconnecting();
+}
+
+void HubConnection::Dispatch(const std::string& text) {
+  const auto call = json::Read<Call>(text);
+  if (!call || LowerCase(call->H) != LowerCase(_options.hub)) return;
+  const auto method = _methods.find(LowerCase(call->M));
+  if (method == _methods.end()) return;
+
+  std::vector<std::string> arguments;
+  for (const RawJson& argument : call->A) {
+    arguments.push_back(json::Read<std::string>(argument.text).value_or(argument.text));
+  }
+  method->second(arguments);
+}
+
+void HubConnection::BecomeConnected() {
+  const bool wasReconnecting = _state == State::Reconnecting;
+  _state = State::Connected;
+  _failures = 0;
+  _reconnectProof = _sessionLifetime = std::nullopt;
+  if (wasReconnecting && onReconnected) onReconnected();
+}
+
+// Fails the connection unless the reply is a 200. A 4xx means that the token was refused.
+bool HubConnection::Succeeded(const HttpResponse& response) {
+  if (response.state != HttpState::Finished) {
+    Fail(fmt::format("{}: {}", ToString(response.state), response.error));
+    return false;
+  }
+  if (response.status == kHttpOk) return true;
+  if (response.status >= kHttpBadRequest && response.status < kFirstServerError) _session.reset();
+  Fail(fmt::format("Status {}", response.status));
+  return false;
+}
+
+void HubConnection::Fail(const std::string& reason) {
+  _state = State::Failed;
+  ++_failures;
+  _reconnectProof.reset();
+  if (!_session || !_session->started) {
+    _session.reset();
+    _sessionLifetime.reset();
+  } else if (!_sessionLifetime) {
+    _sessionLifetime = {_clock.Now(), _session->disconnectSeconds};
+  }
+  if (onError) onError(reason);
+}
+
+// A device clock that was set back ends the wait, rather than stretch it.
+bool HubConnection::IsOver(const std::optional<Wait>& wait) const {
+  if (!wait) return false;
+  const double waited = ToSeconds(_clock.Now() - wait->since);
+  return waited >= wait->seconds || waited < 0;
+}
+
+}  // namespace zerrow
