@@ -25,7 +25,9 @@ bool AreUsable(const Settings& settings, const std::string& gameName) {
   const GameModel& model = game->second;
   const std::vector<int>& bets = settings.mobile.bets;
   const ChallengeSettings& challenges = settings.mobile.challengeSettings;
-  const auto isPosition = [&](int position) { return position >= 1 && position <= std::ssize(bets); };
+  const auto isPosition = [&](int position) {
+    return position >= 1 && position <= std::ssize(bets);
+  };
   return isPosition(model.minBetIndex) && isPosition(model.defaultBetIndex) &&
          (!challenges.enable || isPosition(challenges.minBet)) &&
          *std::min_element(bets.begin() + model.minBetIndex - 1, bets.end()) > 0;
@@ -192,6 +194,8 @@ void APIManager::GetInitStatus(const HttpResponse& reply) {
   if (const auto& bonus = state.slotPlayResult.gameStatus.bonus) {
     state.bonos = bonus->total / state.minBet();
   }
+  // A gamble whose last reply never came has left its sums behind.
+  if (!game.HasDoubleOrBonus()) GameStatus::ForgetDoubleSums();
   state.UpdateStatus();
 }
 

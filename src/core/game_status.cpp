@@ -139,6 +139,11 @@ void GameStatus::RestoreCamera() {
   }
 }
 
+void GameStatus::ForgetDoubleSums() {
+  services().preferences->DeleteKey(kDoubleTotalKey);
+  services().preferences->DeleteKey(kDoubleBankKey);
+}
+
 void GameStatus::ResetGameStatusValues() {
   selectedRetentions.assign(kReelCount, 0);
   selectedAdvances.assign(kReelCount, 0);

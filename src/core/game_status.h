@@ -23,6 +23,12 @@ class GameStatus {
   static constexpr char kCameraIsUpKey[] = "cameraIsUp";
   static constexpr char kCameraIsTopRightKey[] = "cameraIsTopRight";
 
+  // Preferences that last as long as a double-or-bonus gamble: the total collected so far, and the
+  // bank when it opened.
+  static constexpr char kDoubleTotalKey[] = "accumulatedDoubleBonus";
+  static constexpr char kDoubleBankKey[] = "bankDoubleBonus";
+  static void ForgetDoubleSums();
+
   std::int64_t bank = 0;
   std::int64_t bonos = 0;  // A count; the server sends it times the minimum bet.
   int bet = 0;

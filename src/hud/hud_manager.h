@@ -1,29 +1,30 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/play_result.h"
 #include "platform/runtime/audio_source.h"
-#include "platform/runtime/component.h"
 #include "platform/runtime/event.h"
-#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/button_toggle.h"
+#include "shell/marquee_manager.h"
+#include "slot/sound_cue.h"
 
 namespace zerrow {
 
-class ButtonPressed;
-class ButtonToggle;
-class PlayBtn;
 class UpOrBonusPrize;
 
 // The slot scene's heads-up display: the play button, the bonos counter, the game switches, the
 // holds and nudges panels, the auto-nudge control and the two gamble popups. It only shows what the
 // play state and the last result say, and is reached through the top bar's `hudManager`.
-class HUDManager final : public Component {
+class HUDManager final : public MarqueeHud {
  public:
   // Positions in `_audioClips`.
   enum Clip {
@@ -49,7 +50,7 @@ class HUDManager final : public Component {
   // ---- Play button, bonos and game switches
 
   void CheckHUDObjects();
-  void UpdateBonosHUD();
+  void UpdateBonosHUD() override;
   void SetPlayButtonSprites(bool isPlayButton);
   void SetGameBtnState();
   void SetChangeTopGameSprite();
@@ -59,16 +60,13 @@ class HUDManager final : public Component {
   Routine ActivaBonosHUD();
   void StopAudioLoop();
 
-  Button* changeGameBtn = nullptr;
   Sprite _changeGameToTopBlink, _changeGameToTopDisabled;
   Sprite _changeGameToBottomBlink, _changeGameToBottomDisabled;
-  Button* changeGameTopBtn = nullptr;
   Image* _changeGameTopImg = nullptr;
   Sprite _changeToHalvoryTopImg, _changeToSpecialAgentTopImg;
 
   Label* _bonosText = nullptr;
   Node* _playHUD = nullptr;
-  PlayBtn* playButton = nullptr;
   std::array<Sprite, 3> _playButtonSprites, _stopButtonSprites;  // normal, inactive, pressed
   Node* _bonosHUDBot = nullptr;
   Label* _bonosHUDBotTxt = nullptr;
@@ -106,7 +104,7 @@ class HUDManager final : public Component {
   void DisableEndAdvancesButton();
   void CoolingTimeDisabled();
   void ToggleAutoAdvance();
-  void SetAutoAdvancesInteractables(bool interactable);
+  void SetAutoAdvancesInteractables(bool interactable) override;
   void StartAutoAdvancesCooldownAnim(float seconds);
   void StopAutoAdvancesCooldownAnim();
 
@@ -157,7 +155,9 @@ class HUDManager final : public Component {
   Routine ConsigueDoblarDoubleOrBonus();
   // Drains the collected total into the bank, and leaves bank and bonos as the server has them.
   Routine FinDoubleOrBonus();
-  int GetDoubleAccumulatedPrizeValue() const { return _doubleAccumulatedPrizeValue; }
+  int GetDoubleAccumulatedPrizeValue() const {
+    return static_cast<int>(_doubleAccumulatedPrizeValue);
+  }
   bool IsDoubleHUDActive() const { return _doubleOrBonusHUD->activeSelf(); }
   // `listener` is called when the collect button is being held as a prize comes into play.
   void SetFastDoubleListener(const Object& owner, std::function<void()> listener);
@@ -196,6 +196,7 @@ class HUDManager final : public Component {
     std::array<ButtonPressed*, 2> buttons;
   };
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   Routine SetUpWhenLoaded();
@@ -205,35 +206,32 @@ class HUDManager final : public Component {
   void SetHoldsOffered(bool offered);
   void ShowHold(int reel, bool held);
   Routine BobHint(Node* panel, Node* hint, float restY, bool* bobbing);
-  void BobAdvancesHint();
+  void OfferHandNudges();
   Routine DropNote(int note, int noteCount);
   void SetAutoAdvanceToggled();
   void StoreAutoAdvance(bool toggled);
 
   GamblePopup Popup(bool isUpOrBonus) const;
   void TintControls(Color color);
-  Routine FlyValue(Label* origin, Label* destiny, int value, float seconds);
-  Routine DrainIntoBank(Label* origin, int coins, int bank);
 
   void LightBonosSlot(bool lit);
   void LightDoubleSlot(bool lit);
   void DimBothSlots();
-  void SetSlotValues(const std::string& bonos, const std::string& coins);
+  void SetSlotValues(std::string bonos, std::string coins);
   void ClearTurn();
   float FlightSeconds() const;
   bool TurnWasAnswered() const;
-  Routine OpenDoubleTurn();
-  Routine BringPrizeIntoPlay();
+  Routine OpenDoubleTurn(DoubleOrBonus turn);
+  Routine BringPrizeIntoPlay(std::int64_t remaining);
   Routine AlternateSlots();
   Routine EndAlternation();
-  void TakeServerBonos();
 
   Routine OpenLadder();
 
   Image* _changeGameImg = nullptr;
   Image* _playButtonImg = nullptr;
   bool _sumandoBonos = false;  // the won bonos are being counted
-  Ref<AudioSource> _aSource;
+  SoundCue _aSource;
 
   float _originalRetentionsLocalY = 0;
   float _originalAdvancesLocalY = 0;
@@ -243,12 +241,11 @@ class HUDManager final : public Component {
   int _nudgesWithoutNote = 0;
 
   bool _isAnimating = false;
-  int _upOrDoublePrize = 0;  // the prize at stake
+  std::int64_t _upOrDoublePrize = 0;  // the prize at stake
 
   float _doubleMovingValueTimeFast = 0;
-  int _doubleAccumulatedPrizeValue = 0;
-  std::string _turnPlayId;
-  int _turnRemaining = 0;
+  std::int64_t _doubleAccumulatedPrizeValue = 0;
+  std::optional<DoubleOrBonus> _turn;  // the offer on show
   Event<> _fastDoubleEvent;
   bool _firstDoubleToGamble = false;
   bool isDoubleBlinking = false;  // also the stop handshake: cleared to ask, set again to answer

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 #include "platform/runtime/component.h"
 #include "platform/ui/image.h"
@@ -12,6 +14,9 @@ namespace zerrow {
 // prize in hand it shows what a gamble can bring, bonos or the next prize, and lights them in turn.
 class UpOrBonusPrize final : public Component {
  public:
+  // The rung that the last result reports.
+  static int CurrentMultiplier();
+
   void SetPrize(int multiplier);
 
   // Only for the current rung.
@@ -33,9 +38,10 @@ class UpOrBonusPrize final : public Component {
   Image* _nextPrizeImage = nullptr;
   Label* _nextPrizeText = nullptr;
   Image* _nextPrizeBg = nullptr;
-  int nextPrizePublicValue = 0;
+  std::int64_t nextPrizePublicValue = 0;
 
  private:
+  void SetBonosText(const std::string& text);
   void LightBonos(bool lit);
   void LightNextPrize(bool lit);
 

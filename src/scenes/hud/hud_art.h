@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "scenes/theme.h"
+
+// Pictures and ornaments that the HUD's builders share.
+namespace zerrow::hud_art {
+
+enum class Glass { Green, Red, Cyan, Unlit };
+
+// One of the HUD's green drawings in another colour.
+Sprite InGlass(std::string_view art, Glass glass);
+
+// A red siren on the left and a blue one on the right of `centre`, flashing in turn.
+void Sirens(Node& parent, Vec2 centre, float distance, float scale);
+
+}  // namespace zerrow::hud_art
