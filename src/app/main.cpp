@@ -1,0 +1,48 @@
+#include <random>
+
+#include "app/command_line.h"
+#include "app/config.h"
+#include "app/installation.h"
+#include "app/registry.h"
+#include "platform/desktop/curl_http_client.h"
+#include "platform/desktop/mixer_output.h"
+#include "platform/desktop/window.h"
+#include "platform/services/clock.h"
+
+namespace zerrow {
+namespace {
+
+void Play(const AppConfig& config, const std::string& dataDir) {
+  Window window("Zerrow");
+  const auto audio = OpenMixerOutput();
+  Installation installation({.dataDir = dataDir});
+  SystemClock clock;
+  CurlHttpClient http(config.caFile);
+
+  RuntimeOptions options = installation.Connect(clock, http);
+  options.services.audio = audio.get();
+  options.screenSize = window.pixelSize();
+  options.painter = &window.painter();
+  options.seed = std::random_device()();
+
+  Runtime runtime(options);
+  RegisterGame(runtime.resources(), config.game);
+  Scenes::LoadAsync(kFirstScene);
+  window.Run(runtime);
+}
+
+}  // namespace
+}  // namespace zerrow
+
+int main(int argc, char** argv) {
+  using namespace zerrow;
+  std::string configFile;
+  std::string dataDir;
+  CLI::App options("A police-themed bar slot machine, played for virtual coins.", "zerrow");
+  options.add_option("--config", configFile, "The configuration file")->required();
+  options.add_option("--data-dir", dataDir, "Where the preferences are kept");
+  return RunProgram(options, argc, argv, [&] {
+    Play(AppConfig::Load(configFile), dataDir.empty() ? DefaultDataDir() : dataDir);
+    return 0;
+  });
+}

@@ -1,0 +1,124 @@
+#include "platform/desktop/sdl_painter.h"
+
+#include <SDL_image.h>
+
+#include "platform/runtime/frame.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/stage.h"
+
+namespace zerrow {
+namespace {
+
+constexpr float kBudgetInScreens = 16;
+// Shows beside the backgrounds on a screen of a shape that they do not cover.
+constexpr SDL_Color kGround{0x0b, 0x14, 0x30, 0xff};
+
+SDL_Color ToBytes(Color color) {
+  const auto byte = [](float v) { return static_cast<Uint8>(std::lround(255 * std::clamp(v, 0.f, 1.f))); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+SurfacePtr Rasterise(const Raster& raster) {
+  const std::string svg = raster.picture->Source();
+  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, raster.width, 0);
+  SDL_RWclose(stream);
+  Checked(surface, "cannot draw " + raster.picture->path);
+  raster.picture->ApplyFilters(
+      {static_cast<uint8_t*>(surface->pixels), static_cast<size_t>(surface->pitch) * surface->h});
+  return SurfacePtr(surface);
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : _renderer(renderer), _glyphs(renderer, _fonts) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlPainter::DrawFrame() {
+  ++_frame;
+  _appliedClip = {};
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, kGround.r, kGround.g, kGround.b, kGround.a);
+  SDL_RenderClear(_renderer);
+  DrawStage(*this);
+  Evict();
+}
+
+SDL_Texture* SdlPainter::TextureOf(const Raster& raster) {
+  if (!raster.picture) return nullptr;
+  Cached& cached = _pictures[raster];
+  if (!cached.texture) {
+    const SurfacePtr surface = Rasterise(raster);
+    cached.texture.reset(
+        Checked(SDL_CreateTextureFromSurface(_renderer, surface.get()), "cannot make a texture"));
+    cached.pixels = static_cast<size_t>(surface->w) * surface->h;
+    _cachedPixels += cached.pixels;
+    ++_picturesRasterised;
+  }
+  cached.lastUsed = _frame;
+  return cached.texture.get();
+}
+
+void SdlPainter::Evict() {
+  const auto budget = static_cast<size_t>(kBudgetInScreens * Screen::Size().x * Screen::Size().y);
+  while (_cachedPixels > budget) {
+    const auto oldest = std::min_element(
+        _pictures.begin(), _pictures.end(),
+        [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    if (oldest->second.lastUsed == _frame) return;
+    _cachedPixels -= oldest->second.pixels;
+    _pictures.erase(oldest);
+  }
+}
+
+bool SdlPainter::IsInSight(const Quad& quad) const {
+  const auto [left, right] = std::minmax({quad[0].pixel.x, quad[1].pixel.x, quad[2].pixel.x, quad[3].pixel.x});
+  const auto [top, bottom] = std::minmax({quad[0].pixel.y, quad[1].pixel.y, quad[2].pixel.y, quad[3].pixel.y});
+  return !_clip.Intersect({{left, top}, {right, bottom}}).IsEmpty();
+}
+
+void SdlPainter::Draw(const Raster& raster, std::span<const Quad> quads, Color color) {
+  for (const Quad& quad : quads) {
+    if (IsInSight(quad)) Submit(TextureOf(raster), quad, color, color);
+  }
+}
+
+void SdlPainter::Draw(const Glyph& glyph, const Transform& toScreen, const ColorGradient& colors) {
+  const Rect roughly = toScreen.Bounds(Rect::Around({}, Vec2{4, 4} * glyph.size));
+  if (_clip.Intersect(roughly).IsEmpty()) return;
+  const auto [texture, box, uv] = _glyphs.Get(glyph);
+  if (!texture) return;
+
+  const Quad quad{Vertex{toScreen.Point({box.min.x, box.max.y}), uv.min},
+                  Vertex{toScreen.Point(box.max), {uv.max.x, uv.min.y}},
+                  Vertex{toScreen.Point({box.max.x, box.min.y}), uv.max},
+                  Vertex{toScreen.Point(box.min), {uv.min.x, uv.max.y}}};
+  const auto colorAt = [&](float height) {
+    const float share = height / (CapHeight(glyph.font) * glyph.size);
+    return Lerp(colors.bottom, colors.top, std::clamp(share, 0.f, 1.f));
+  };
+  if (IsInSight(quad)) Submit(texture, quad, colorAt(box.max.y), colorAt(box.min.y));
+}
+
+void SdlPainter::Submit(SDL_Texture* texture, const Quad& quad, Color top, Color bottom) {
+  if (std::exchange(_appliedClip, _clip) != _clip) {
+    const auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
+    const SDL_Rect clip{whole(_clip.min.x), whole(_clip.min.y),
+                        whole(_clip.max.x) - whole(_clip.min.x),
+                        whole(_clip.max.y) - whole(_clip.min.y)};
+    SDL_RenderSetClipRect(_renderer, &clip);
+  }
+  static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+  SDL_Vertex vertices[4];
+  for (size_t i = 0; i < quad.size(); ++i) {
+    const auto& [pixel, uv] = quad[i];
+    vertices[i] = {{pixel.x, pixel.y},
+                   ToBytes(i < 2 ? top : bottom),
+                   {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}};
+  }
+  SDL_RenderGeometry(_renderer, texture, vertices, 4, kTriangles, 6);
+}
+
+}  // namespace zerrow

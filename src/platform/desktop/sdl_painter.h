@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/desktop/glyph_atlas.h"
+
+namespace zerrow {
+
+// Draws with an SDL renderer. Pictures stay on textures until they add up to more than a budget
+// that follows the screen's size; then those unused for longest go.
+class SdlPainter final : public Painter {
+ public:
+  explicit SdlPainter(SDL_Renderer* renderer);
+
+  // Clears the target and draws the stage on it.
+  void DrawFrame();
+
+  // How many pictures and letters have been rasterised so far.
+  size_t rasterisations() const { return _picturesRasterised + _glyphs.rendered(); }
+
+  float Advance(Font font, char32_t letter) override { return _fonts.Advance(font, letter); }
+  float Kerning(Font font, char32_t a, char32_t b) override { return _fonts.Kerning(font, a, b); }
+  float CapHeight(Font font) override { return _fonts.CapHeight(font); }
+
+  void SetClip(const Rect& pixels) override { _clip = pixels; }
+  void Prepare(const Raster& raster) override { TextureOf(raster); }
+  void Draw(const Raster& raster, std::span<const Quad> quads, Color color) override;
+  void Draw(const Glyph& glyph, const Transform& toScreen, const ColorGradient& colors) override;
+
+ private:
+  struct Cached {
+    TexturePtr texture;
+    size_t pixels = 0;
+    uint64_t lastUsed = 0;
+  };
+
+  SDL_Texture* TextureOf(const Raster& raster);
+  void Evict();
+  bool IsInSight(const Quad& quad) const;
+  void Submit(SDL_Texture* texture, const Quad& quad, Color top, Color bottom);
+
+  SDL_Renderer* _renderer;
+  FontLibrary _fonts;
+  GlyphAtlas _glyphs;
+  std::map<Raster, Cached> _pictures;
+  size_t _cachedPixels = 0;
+  size_t _picturesRasterised = 0;
+  uint64_t _frame = 0;
+  Rect _clip;
+  Rect _appliedClip;
+};
+
+}  // namespace zerrow
