@@ -1,0 +1,11 @@
+#include "app/registry.h"
+
+#include "scenes/core_templates.h"
+
+namespace zerrow {
+
+void RegisterGame(Resources& resources, const GameConfig& config) {
+  RegisterCoreTemplates(resources, config);
+}
+
+}  // namespace zerrow
