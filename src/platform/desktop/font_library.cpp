@@ -1,5 +1,7 @@
 #include "platform/desktop/font_library.h"
 
+#include <utility>
+
 #include "platform/runtime/assets.h"
 
 namespace zerrow {
@@ -117,7 +119,8 @@ float FontLibrary::Kerning(Font font, char32_t left, char32_t right) {
 GlyphBitmap FontLibrary::Render(const Glyph& glyph) {
   Face& face = FaceOf(glyph.font);
   TTF_Font* font = face.forRendering.get();
-  if (std::exchange(face.renderingSize, glyph.size) != glyph.size) TTF_SetFontSize(font, glyph.size);
+  if (std::exchange(face.renderingSize, glyph.size) != glyph.size)
+    TTF_SetFontSize(font, glyph.size);
   const SurfacePtr line(TTF_RenderGlyph32_Blended(font, glyph.code, {255, 255, 255, 255}));
   if (!line) return {};
 
