@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <string_view>
 
 #include "platform/animation/tween.h"
 #include "platform/runtime/audio_source.h"
 #include "platform/runtime/component.h"
+#include "platform/services/clock.h"
 #include "slot/sound_cue.h"
 
 namespace zerrow {
@@ -16,6 +16,7 @@ class BatteriesManager;
 class BetAdvisorManager;
 class BetManager;
 class BigWinManager;
+class Button;
 class ComboManager;
 class Image;
 class Label;
@@ -136,7 +137,6 @@ class MainScript final : public Component {
   bool IsDrawOnReels() const;
   bool CheckFunds();
   void LockControls();
-  void PlaySpinSound();
   Routine SendClickToServer();
   Routine SendRetentions();
   Routine SendAdvances();
@@ -148,6 +148,7 @@ class MainScript final : public Component {
   // main_script_sounds.cpp
   SoundCue Play(Clip clip) const { return SoundCue::Play(_audiosMain[clip]); }
   Routine PlayToEnd(Clip clip);
+  void PlaySpinSound();
   Routine PrizeSound(int multiplier, bool waitToEnd);
   Routine FadeOutPrizeSound();
   Routine FinSoundSirena();
@@ -159,11 +160,13 @@ class MainScript final : public Component {
   Routine TakeResult();
   Routine StopReels();
   Routine LandReels();
+  void ReleaseHolds();
   Routine StageFixedWild();
   Routine StageProgressive();
   Routine StageTopLights(bool isLeft);
   Routine StageProgressiveDraw();
   Routine StageBatteries();
+  static bool HasWonBatteryMarks();
   Routine FillBatteries(std::string_view fullLog, bool afterMinigame);
   Routine GoOnAfterPrize();
   Routine FinishPass();
@@ -200,6 +203,7 @@ class MainScript final : public Component {
   Routine CloseLadder();
   Routine FinishPlay();
   bool FixedWildHasRunOut() const;
+  Routine RemoveSpentWild();
 
   // main_script_minigames.cpp
   Routine RunRoulette();
@@ -213,6 +217,7 @@ class MainScript final : public Component {
   Routine DelayAutoAvanceIE();
 
   // main_script_views.cpp
+  bool CanSwitchView(const Button& button, int bonosNeeded);
   void BeginViewSwitch();
   void EndViewSwitch();
   void WarnIfShortOfBonos(int needed);
@@ -223,7 +228,7 @@ class MainScript final : public Component {
   PaytableManager* _paytableManager = nullptr;
   BetManager* _betManager = nullptr;
   Tween _isBonosWarningShowing;
-  std::chrono::system_clock::time_point _retentionsDateTime;  // when the holds were sent
+  DateTime _retentionsDateTime;  // when the holds were sent
   int _loopClipChannel = 0;
   SoundCue _aSourcePrize;
   SoundCue _aSourceSirena;

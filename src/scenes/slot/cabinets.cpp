@@ -1,0 +1,122 @@
+#include "scenes/slot/cabinets.h"
+
+#include <array>
+
+#include "platform/animation/animator.h"
+#include "scenes/figures.h"
+#include "scenes/theme.h"
+
+namespace zerrow {
+
+namespace {
+
+constexpr Vec2 kSignCentre{0, 640};
+constexpr TextStyle kEngraved{Font::Display, {}, Color::Hex(0x6b3f06)};
+constexpr TextStyle kChalk{Font::Body, {}, Color::Hex(0xf2f7ee)};
+constexpr TextStyle kUnlit{Font::Display, {}, Color::Hex(0x5b84c9, 0.55f)};
+
+// Bulbs that light in three interleaved sets, so that the light seems to run along them.
+void RunningLights(Node& parent, Vec2 centre, const std::vector<Vec2>& bulbs) {
+  Node& lights = parent.AddChild("Lights", centre);
+  for (const Vec2 at : bulbs) theme::Picture(lights, "Bulb", "slot/bulb", at);
+  std::array<Node*, 3> sets{};
+  for (Node*& set : sets) set = &lights.AddChild("Lit");
+  for (size_t i = 0; i < bulbs.size(); ++i) {
+    theme::Picture(*sets[i % sets.size()], "Glow", "slot/bulb_lit", bulbs[i]);
+  }
+  lights.Add<Animator>().Idle(0.9f).Track(
+      [sets](float t) {
+        for (size_t i = 0; i < sets.size(); ++i) {
+          const float age = std::fmod(t + 1 - static_cast<float>(i) / sets.size(), 1.f);
+          sets[i]->opacity = std::clamp(1.5f - 2.2f * age, 0.f, 1.f);
+        }
+      },
+      {.ease = Ease::Linear});
+}
+
+void AddRow(std::vector<Vec2>& bulbs, Vec2 from, Vec2 to, int count) {
+  for (int i = 0; i < count; ++i) bulbs.push_back(Lerp(from, to, i / (count - 1.f)));
+}
+
+void BuildBottomCabinet(Node& game) {
+  theme::Picture(game, "Cabinet", "slot/bottom_cabinet", kStageCentre);
+  theme::Text(game, "Sign", "ZERROW", kSignCentre + Vec2{0, 26}, {700, 150}, 140, theme::kGoldText);
+  theme::Text(game, "Motto", "LA LEY DE LA SUERTE", kSignCentre - Vec2{0, 66}, {700, 50}, 42);
+  for (const float x : {-300.f, 0.f, 300.f}) {
+    theme::Text(game, "Socket", "RETENER", {x, -385}, {220, 60}, 42, kUnlit);
+  }
+  theme::Text(game, "Nameplate", "PAGA LA LÍNEA CENTRAL", {-185, -528}, {510, 56}, 38, kEngraved);
+
+  std::vector<Vec2> bulbs;
+  AddRow(bulbs, {-420, 327}, {420, 327}, 15);
+  AddRow(bulbs, {481, 295}, {481, -295}, 11);
+  AddRow(bulbs, {420, -327}, {-420, -327}, 15);
+  AddRow(bulbs, {-481, -295}, {-481, 295}, 11);
+  RunningLights(game, kBottomReelsCentre, bulbs);
+}
+
+void BuildTopCabinet(Node& game, bool left) {
+  theme::Picture(game, "Cabinet", left ? "slot/academy_cabinet" : "slot/agent_cabinet",
+                 kStageCentre);
+  theme::Picture(game, "Sign", TopGameTitle(left), kSignCentre).node().SetScale(0.76f);
+  std::vector<Vec2> bulbs;
+  AddRow(bulbs, {-448, 357}, {448, 357}, 15);
+  AddRow(bulbs, {448, -357}, {-448, -357}, 15);
+  RunningLights(game, kTopReelsCentre, bulbs);
+}
+
+// The academy's lesson: what three of each special figure on a line bring.
+void BuildBlackboard(Node& game) {
+  Node& board = game.AddChild("Blackboard", {-165, -465});
+  constexpr std::pair<const char*, const char*> kLessons[] = {
+      {"halvoria-zerrow", "Minijuego"}, {"wild-loco", "Comodín fijo"}, {"lupa", "Bonos"}};
+  float x = -215;
+  for (const auto& [figure, prize] : kLessons) {
+    theme::Text(board, "Count", "3 x", {x - 52, 24}, {76, 60}, 50, kChalk);
+    theme::Picture(board, "Figure", FigureSprite(figure), {x + 38, 26}, {104, 104});
+    theme::Text(board, "Prize", prize, {x, -50}, {205, 50}, 36, kChalk);
+    x += 215;
+  }
+}
+
+void Siren(Node& parent, Vec2 position, Sprite lamp, Color light, float phase) {
+  Node& glow = theme::Glow(parent, position, {460, 460}, light).node();
+  theme::Picture(parent, "Siren", std::move(lamp), position, {160, 144});
+  glow.Add<Animator>().Idle(1.4f).Swing(glow.opacity, phase, 1 - phase);
+}
+
+}  // namespace
+
+Sprite TopGameTitle(bool left) {
+  return Sprite::Blank({960, 280})
+      .WithOverlay(FigureSprite(left ? "halvoria-zerrow" : "agente-zerrow"), {-360, 0}, {240, 240})
+      .WithCaption({left ? "ACADEMIA" : "AGENTE ESPECIAL", theme::kWhiteText, 68, {120, 72}})
+      .WithCaption({left ? "HALVORY" : "ZEZUZIR ORIVU", theme::kGoldText, 136, {120, -40},
+                    {700, 170}});
+}
+
+void BuildCabinets(const MainLayers& layers) {
+  BuildBottomCabinet(layers.bottomGame);
+  BuildTopCabinet(layers.topLeftGame, true);
+  BuildBlackboard(layers.topLeftGame);
+  BuildTopCabinet(layers.topRightGame, false);
+}
+
+void BuildSurround(Node& parent) {
+  // Anything between the cabinets and these would otherwise take touches through them.
+  Image& topper = theme::Picture(parent, "Topper", "slot/topper", {0, 1010});
+  topper.blocksTouch = true;
+  theme::Picture(parent, "Desk", "slot/console", {0, -922.5f}).blocksTouch = true;
+
+  const Sprite redSiren = Sprite::Load("common/siren");
+  const Sprite blueSiren = redSiren.Recolored({{"#ffb08a", "#b8f4ff"},
+                                               {"#f0303a", "#2f8cff"},
+                                               {"#8f1220", "#173a9c"},
+                                               {"#ff4a4a", "#3aa0ff"}});
+  Node& crest = parent.AddChild("Crest", {0, 890});
+  Siren(crest, {-410, 0}, redSiren, theme::kSirenRed, 0);
+  Siren(crest, {410, 0}, blueSiren, theme::kBonoCyan, 1);
+  theme::Text(crest, "Name", "POLICÍA", {0, 4}, {600, 130}, 104);
+}
+
+}  // namespace zerrow
