@@ -3,12 +3,14 @@
 #include "scenes/core_templates.h"
 #include "scenes/minigames/minigame_scenes.h"
 #include "scenes/shell/shell_scenes.h"
+#include "scenes/slot/main_scene.h"
 
 namespace zerrow {
 
 void RegisterGame(Resources& resources, const GameConfig& config) {
   RegisterCoreTemplates(resources, config);
   RegisterShell(resources);
+  RegisterMainScene(resources);
   RegisterMinigameScenes(resources);
 }
 

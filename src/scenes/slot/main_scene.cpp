@@ -1,6 +1,7 @@
 #include "scenes/slot/main_scene.h"
 
 #include "platform/runtime/resources.h"
+#include "scenes/hud/hud_view.h"
 #include "scenes/hud/meters_view.h"
 #include "scenes/slot/cabinets.h"
 #include "scenes/slot/main_layers.h"
@@ -95,6 +96,7 @@ void BuildMainScene(Node& root) {
   BuildReels(layers, main);
   BuildBanners(layers.banners, main);
   BuildMeters(layers, main);
+  BuildHud(layers, main);
 }
 
 }  // namespace
