@@ -2,6 +2,7 @@
 
 #include "scenes/core_templates.h"
 #include "scenes/minigames/minigame_scenes.h"
+#include "scenes/missions/mission_templates.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/slot/main_scene.h"
 
@@ -12,6 +13,7 @@ void RegisterGame(Resources& resources, const GameConfig& config) {
   RegisterShell(resources);
   RegisterMainScene(resources);
   RegisterMinigameScenes(resources);
+  RegisterMissions(resources);
 }
 
 }  // namespace zerrow

@@ -70,11 +70,21 @@ void ReportTransportFailure(const HttpResponse& response) {
 }  // namespace
 
 const char* ToString(API_METHOD kind) {
-  constexpr const char* kNames[] = {
-      "COLLECT_CHALLENGE", "COLLECT_MISSION", "DELETE_NOTIFICATION", "GET_CHALLENGES",
-      "GET_INIT_STATUS", "GET_PLAY_RESULT", "GET_RECURRING", "GET_REFRESH_STATUS", "GET_SETTINGS",
-      "GET_STATUS", "PURCHASE_TOKEN", "VALIDATE_PURCHASE", "VALIDATE_VIDEOADSTATE", "FORGET_IT",
-      "PING"};
+  constexpr const char* kNames[] = {"COLLECT_CHALLENGE",
+                                    "COLLECT_MISSION",
+                                    "DELETE_NOTIFICATION",
+                                    "GET_CHALLENGES",
+                                    "GET_INIT_STATUS",
+                                    "GET_PLAY_RESULT",
+                                    "GET_RECURRING",
+                                    "GET_REFRESH_STATUS",
+                                    "GET_SETTINGS",
+                                    "GET_STATUS",
+                                    "PURCHASE_TOKEN",
+                                    "VALIDATE_PURCHASE",
+                                    "VALIDATE_VIDEOADSTATE",
+                                    "FORGET_IT",
+                                    "PING"};
   return kNames[static_cast<int>(kind)];
 }
 
@@ -95,7 +105,8 @@ class APIManager::DropOnExit {
 
 APIManager::APIManager() {
   const Device& device = *services().device;
-  userAgent = {.IP = device.IPv4Address(), .OS = device.OperatingSystem(), .Device = device.Model()};
+  userAgent = {
+      .IP = device.IPv4Address(), .OS = device.OperatingSystem(), .Device = device.Model()};
   userAgentString = json::Write(userAgent);
   androidSecureIdentifier = device.SecureId();
   _osVersion = std::to_string(device.SdkLevel());
@@ -106,8 +117,8 @@ Routine APIManager::SendToServer(GameRequest gameRequest, API_METHOD requestMeth
 }
 
 Routine APIManager::TrySendToServer(GameRequest gameRequest, API_METHOD requestMethodName,
-                                    bool* handled) {
-  return Transact(std::move(gameRequest), requestMethodName, {}, handled);
+                                    bool* handled, Data data) {
+  return Transact(std::move(gameRequest), requestMethodName, std::move(data), handled);
 }
 
 Routine APIManager::Transact(GameRequest gameRequest, API_METHOD kind, Data data, bool* handled) {
@@ -143,7 +154,8 @@ std::shared_ptr<APIManager::Exchange> APIManager::Begin(GameRequest gameRequest,
 
 HttpRequest APIManager::BuildRequest(GameRequest gameRequest) {
   const GameManager& game = GameManager::instance();
-  const std::string build = fmt::format("{}-{}-{}", game.gameName, "android", GetApplicationVersion());
+  const std::string build =
+      fmt::format("{}-{}-{}", game.gameName, "android", GetApplicationVersion());
   HttpHeaders headers = {{"DeviceInfo", game.config.apiKey},
                          {"AppVersion", build},
                          {"User-Agent", userAgentString},

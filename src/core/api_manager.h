@@ -72,7 +72,8 @@ class APIManager final : public Object {
   Routine SendToServer(GameRequest gameRequest, API_METHOD requestMethodName, Data data = {});
   // The same for a caller that must get over a failure: it always ends, and says how in `handled`,
   // which has to outlive it.
-  Routine TrySendToServer(GameRequest gameRequest, API_METHOD requestMethodName, bool* handled);
+  Routine TrySendToServer(GameRequest gameRequest, API_METHOD requestMethodName, bool* handled,
+                          Data data = {});
 
   // Frees the client once a play has been staged.
   void SendToServerTrue();

@@ -32,6 +32,8 @@ struct Challenge {
   ChallengeStatus status = {};
   std::string nameSpace = {};
   JSON_FIELDS(id, info, prize, status, nameSpace)
+
+  bool CanRedeem() const { return status.isFinished && !status.hasBeenCollected; }
 };
 
 struct Mission {

@@ -1,6 +1,8 @@
 #include "scenes/core_templates.h"
 
 #include "core/game_manager.h"
+#include "core/signalr_manager.h"
+#include "missions/game_notifications.h"
 #include "scenes/figures.h"
 #include "shell/apps_flyer_manager.h"
 #include "shell/firebase_manager.h"
@@ -24,6 +26,11 @@ void BuildGameManager(Node& root, const GameConfig& config) {
   game._subeFigures = LadderFigureSprites();
   game.imageManager = std::make_shared<ImageManager>(game.AllFigures());
 
+  game.gameNotifications = std::make_shared<GameNotifications>();
+
+  game._signalRManager = &root.Add<SignalRManager>();
+  game._signalRManager->_missionEndsAC = AudioClip::Load("missions/time_up");
+  game._signalRManager->_challengeFinishedAC = AudioClip::Load("missions/challenge_done");
   game._userLogin = &root.Add<UserLogin>();
   root.Add<CrashlyticsInit>();
 }
@@ -33,8 +40,10 @@ void BuildGameManager(Node& root, const GameConfig& config) {
 void RegisterCoreTemplates(Resources& resources, const GameConfig& config) {
   resources.AddTemplate(GameManager::kTemplate,
                         [config](Node& root) { BuildGameManager(root, config); });
-  resources.AddTemplate(AppsFlyerManager::kTemplate, [](Node& root) { root.Add<AppsFlyerManager>(); });
-  resources.AddTemplate(OneSignalManager::kTemplate, [](Node& root) { root.Add<OneSignalManager>(); });
+  resources.AddTemplate(AppsFlyerManager::kTemplate,
+                        [](Node& root) { root.Add<AppsFlyerManager>(); });
+  resources.AddTemplate(OneSignalManager::kTemplate,
+                        [](Node& root) { root.Add<OneSignalManager>(); });
 }
 
 }  // namespace zerrow

@@ -1,0 +1,101 @@
+#include "core/signalr_manager.h"
+
+#include <charconv>
+#include <optional>
+
+#include "core/brelix.h"
+#include "core/game_manager.h"
+#include "platform/runtime/services.h"
+#include "platform/services/hub_connection.h"
+#include "shell/audio_manager.h"
+#include "shell/marquee_manager.h"
+
+namespace zerrow {
+namespace {
+
+constexpr char kHubName[] = "ChallengesHub";
+constexpr double kRequestTimeoutSeconds = 30;
+// The start-up chain's count while it fetches the challenges itself.
+constexpr int kChallengesStep = 3;
+
+std::optional<int> ReadInteger(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+}
+
+Routine FetchChallenges() {
+  return GameManager::instance().apiManager.SendToServer(APICommands::GetChallenges(),
+                                                         APIManager::GET_CHALLENGES);
+}
+
+}  // namespace
+
+SignalRManager::SignalRManager() = default;
+SignalRManager::~SignalRManager() = default;
+
+void SignalRManager::Awake() {
+  _SERVER_NAME = node().Get<GameManager>()->config.pushHost;
+  _URI = "https://" + _SERVER_NAME + "/signalr";
+}
+
+void SignalRManager::Update() {
+  if (signalRConnection) signalRConnection->Poll();
+}
+
+Routine SignalRManager::Connect() {
+  const GameManager& game = GameManager::instance();
+  co_await WaitUntil([&game] { return game.userIsSet; });
+
+  signalRConnection = std::make_unique<HubConnection>(
+      *services().http, *services().clock,
+      HubConnection::Options{.url = _URI,
+                             .hub = kHubName,
+                             .query = {{"name", game.user.code}, {"source", game.gameName}},
+                             .requestTimeoutSeconds = kRequestTimeoutSeconds});
+  HubConnection& hub = *signalRConnection;
+  hub.onError = [&hub](const std::string&) { hub.Reconnect(); };
+  hub.onReconnected = [this] { StartRoutine(RefreshAfterReconnection()); };
+  hub.On("OnMissionFinished", [this](const auto&) { OnMissionFinished(); });
+  hub.On("OnChallengeCompleted",
+         [this](const auto& arguments) { OnChallengeCompleted(arguments); });
+  hub.Open();
+}
+
+Routine SignalRManager::RefreshAfterReconnection() {
+  if (GameManager::instance().apiIniCounter <= kChallengesStep || comesFromReconnection) co_return;
+  comesFromReconnection = true;
+  co_await FetchChallenges();
+  // Left set by a fetch that failed, it would swallow the reply to the mission button.
+  comesFromReconnection = false;
+}
+
+void SignalRManager::OnMissionFinished() {
+  Brelix::Log("OnMissionFinished has been called through SignalR...");
+  StartRoutine(MissionFinishedIE());
+}
+
+Routine SignalRManager::MissionFinishedIE() {
+  Brelix::Log("LA MISIOOOOOOON SE ACABOOOOO");
+  co_await WaitUntil([this] { return _tiradaTerminada || Scenes::ActiveName() != "Main"; });
+  AudioManager::instance().PlayClip(_missionEndsAC);
+  co_await FetchChallenges();
+}
+
+void SignalRManager::OnChallengeCompleted(const std::vector<std::string>& arguments) {
+  const std::string argument = arguments.empty() ? "" : arguments.front();
+  Brelix::Log("OnChallengeCompleted has been called through SignalR... " + argument);
+  const std::optional<int> rewardsWaiting = ReadInteger(argument);
+  if (!rewardsWaiting) return;
+  challengeCompletedCtrl.Stop();
+  challengeCompletedCtrl = StartRoutine(ChallengeCompletedIE(*rewardsWaiting));
+}
+
+Routine SignalRManager::ChallengeCompletedIE(int rewardsWaiting) {
+  co_await WaitUntil([this] { return _tiradaTerminada; });
+  AudioManager::instance().PlayClip(_challengeFinishedAC);
+  MarqueeManager::instance().missionsNotifications->UpdateBtnNotifications(rewardsWaiting);
+}
+
+}  // namespace zerrow

@@ -1,0 +1,50 @@
+#include "missions/reward_card.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "missions/mission_absolute_controller.h"
+#include "platform/runtime/frame.h"
+#include "shell/odometer_manager.h"
+
+namespace zerrow {
+namespace {
+
+constexpr float kBadgeFillsPerSecond = 2;
+
+}  // namespace
+
+Routine GrowTo(float* value, float target, float rate) {
+  while (*value < target) {
+    co_await NextFrame();
+    *value = std::min(*value + rate * Time::Delta(), target);
+  }
+}
+
+Color RewardCard::TextColor(bool collected) {
+  const auto& missions = MissionAbsoluteController::instance();
+  return collected ? missions._unavailableOpacityColor : missions._availableOpacityColor;
+}
+
+void RewardCard::SetTextColors(bool collected) {
+  for (Label* label : {_rewardTMP, _titleTMP, _descriptionTMP}) label->color = TextColor(collected);
+}
+
+void RewardCard::ShowBadge() {
+  _badgeImg->fillAmount = 1;
+  _badgeTextImg->SetEnabled(true);
+}
+
+Routine RewardCard::PayOut(int prize) {
+  const RoutineHandle coins = StartRoutine(ChargeCoins(prize));
+  co_await GrowTo(&_badgeImg->fillAmount, 1, kBadgeFillsPerSecond);
+  ShowBadge();
+  co_await coins;
+}
+
+Routine RewardCard::ChargeCoins(int prize) {
+  co_await OdometerManager::instance().DrainIntoBank(_rewardTMP, prize);
+  GameManager::instance().gameStatus.bank += prize;
+}
+
+}  // namespace zerrow

@@ -1,0 +1,18 @@
+#include "scenes/missions/mission_templates.h"
+
+#include "missions/mission_absolute_controller.h"
+#include "missions/mission_hooks.h"
+#include "scenes/missions/mission_views.h"
+
+namespace zerrow {
+
+void RegisterMissions(Resources& resources) {
+  resources.AddTemplate(MissionAbsoluteController::kTemplate, [](Node& root) {
+    root.Add<MissionAbsoluteController>()._unavailableOpacityColor = Color::Hex(0x9aa8c8);
+  });
+  resources.AddTemplate("PrefabsPopup/MISSION", BuildMissionPopup);
+  resources.AddTemplate("PrefabsPopup/DAILY", BuildDailyPopup);
+  FillMissionHooks();
+}
+
+}  // namespace zerrow
