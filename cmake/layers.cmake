@@ -23,8 +23,6 @@ function(zerrow_layer name)
     COMMENT "Checking what ${name} includes"
     VERBATIM)
 
-  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "") # BOOTSTRAP
-  list(APPEND files ${PROJECT_BINARY_DIR}/empty.cpp) # BOOTSTRAP
   add_library(${name} STATIC ${files} ${stamp})
   set_target_properties(${name} PROPERTIES ZERROW_VISIBLE "${visible}")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
@@ -33,9 +31,6 @@ function(zerrow_layer name)
 endfunction()
 
 function(zerrow_program name main layer)
-  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${main}) # BOOTSTRAP
-    return() # BOOTSTRAP
-  endif() # BOOTSTRAP
   add_executable(${name} ${main})
   target_link_libraries(${name} PRIVATE ${layer})
 endfunction()

@@ -48,7 +48,7 @@ Json Look() {
                  {"bonos", state.bonos},
                  {"bet", state.bet}});
   }
-  look["labels"] = look["controls"] = Json::array();
+  look.update({{"labels", Json::array()}, {"controls", Json::array()}});
   for (const auto& [node, text] : VisibleTexts()) {
     look["labels"].push_back({{"path", node->path()}, {"text", text}});
   }

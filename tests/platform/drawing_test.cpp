@@ -1,0 +1,80 @@
+#include "platform/animation/tween.h"
+#include "platform/desktop/font_library.h"
+#include "platform/desktop/offscreen.h"
+#include "scenes/theme.h"
+#include "tests/support/runtime_test.h"
+
+namespace zerrow {
+namespace {
+
+constexpr Vec2 kScreen{270, 480};
+constexpr Color kRed{1, 0, 0, 1};
+
+class DrawingTest : public RuntimeTest {
+ protected:
+  DrawingTest() { runtime.Resize(kScreen); }
+
+  bool IsRedAt(Vec2 position) {
+    screen.DrawFrame();
+    return screen.PixelAt(PixelOf(position)) == kRed;
+  }
+
+  Offscreen screen{kScreen};
+};
+
+TEST_F(DrawingTest, FillsAndMasksShowOnlyTheirPart) {
+  Node& window = canvas.AddChild("Window", {}, {200, 1000});
+  Image& square = theme::Picture(window, "Square", Sprite::Solid(), {}, {400, 400});
+  square.color = kRed;
+  square.fillAmount = 0.4f;
+  EXPECT_TRUE(IsRedAt({-150, 0}));
+  EXPECT_FALSE(IsRedAt({0, 0}));
+
+  square.fillMethod = Image::FillMethod::Clockwise;
+  EXPECT_TRUE(IsRedAt({150, -60}));
+  EXPECT_FALSE(IsRedAt({20, -150}));
+  EXPECT_FALSE(IsRedAt({-150, 150}));
+
+  window.Add<Mask>();
+  EXPECT_TRUE(IsRedAt({50, 100}));
+  EXPECT_FALSE(IsRedAt({150, -60}));
+}
+
+TEST_F(DrawingTest, ARollingNumberAndAPulsingPictureStopRasterising) {
+  Label& number = theme::Text(canvas, "Number", "", {}, {900, 200}, 120, theme::kGoldText);
+  Node& coin = theme::Picture(canvas, "Coin", "common/coin", {0, 400}).node();
+  const auto roll = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      number.SetText(std::to_string(100000 + i * 137));
+      coin.SetScale(1 + 0.2f * std::sin(i));
+      screen.DrawFrame();
+    }
+  };
+  roll(0, 20);
+  const size_t warm = screen.rasterisations();
+  EXPECT_GT(warm, 10u);
+  roll(20, 200);
+  EXPECT_EQ(screen.rasterisations(), warm);
+}
+
+TEST(TextLayoutTest, KeepsAnyTextInsideItsBox) {
+  FontLibrary fonts;
+  const std::pair<std::string, bool> cases[] = {
+      {"1.234.567.890.123", false},
+      {"¡Cuidado con los inocentes! No les dispares, o perderás todas las balas", true},
+      {std::string(60, 'W'), true},
+      {"mal\xff\xc3 <b>formado\xe2\x82\n\nfin", true}};
+  for (const auto& [text, wrap] : cases) {
+    const TextBox box{.text = text, .fontSize = 60, .rect = {{0, 0}, {300, 150}}, .wrap = wrap};
+    const TextLayout layout = LayOutText(box, fonts);
+    ASSERT_FALSE(layout.letters.empty());
+    EXPECT_LT(layout.fontSize, 60);
+    for (const auto& [code, pen] : layout.letters) {
+      const Vec2 end = pen + Vec2{fonts.Advance(box.font, code) * layout.fontSize - 1, 0};
+      EXPECT_TRUE(box.rect.Contains(pen) && box.rect.Contains(end)) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zerrow
