@@ -1,5 +1,4 @@
 #include "platform/animation/tween.h"
-#include "platform/desktop/font_library.h"
 #include "platform/desktop/offscreen.h"
 #include "scenes/theme.h"
 #include "tests/support/runtime_test.h"
@@ -57,8 +56,14 @@ TEST_F(DrawingTest, ARollingNumberAndAPulsingPictureStopRasterising) {
   EXPECT_EQ(screen.rasterisations(), warm);
 }
 
+struct Monospace final : FontMetrics {
+  float Advance(Font, char32_t) override { return 0.6f; }
+  float Kerning(Font, char32_t, char32_t) override { return 0; }
+  float CapHeight(Font) override { return 0.7f; }
+};
+
 TEST(TextLayoutTest, KeepsAnyTextInsideItsBox) {
-  FontLibrary fonts;
+  Monospace fonts;
   const std::pair<std::string, bool> cases[] = {
       {"1.234.567.890.123", false},
       {"¡Cuidado con los inocentes! No les dispares, o perderás todas las balas", true},
