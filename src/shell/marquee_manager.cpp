@@ -45,8 +45,9 @@ void MarqueeManager::ShowLoadedPlayer() {
   _idText->SetText(fmt::format("ID JUGADOR: {}\nVERSIÓN: {}\nVERSIÓN API: {}", game.user.code,
                                services().device->AppVersion(), game.settings.buildVersion));
   const bool isGambling = game.gameStatus.status == GameStatus::DOUBLE_OR_BONUS;
-  UpdateBankMarquee(isGambling ? services().preferences->GetLong(kBankDoubleBonusKey, kCurrentBank)
-                               : kCurrentBank);
+  UpdateBankMarquee(isGambling
+                        ? services().preferences->GetLong(GameStatus::kDoubleBankKey, kCurrentBank)
+                        : kCurrentBank);
 }
 
 void MarqueeManager::RecoverFromReload() {

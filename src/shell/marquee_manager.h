@@ -38,8 +38,6 @@ class MarqueeManager final : public SingleInstance<MarqueeManager> {
   static constexpr char OFFERS_NOTIFICATIONS_TAG[] = "offersConfigIsActive";
   static constexpr char FREE_COINS_NOTIFICATION_TAG[] = "freeCoinsConfigIsActive";
   static constexpr int64_t kCurrentBank = -1;
-  // The bank as it stood before an open double-or-bonus gamble, stored by that panel.
-  static constexpr char kBankDoubleBonusKey[] = "bankDoubleBonus";
 
   // Local heights. The bar and the panels hang from the screen's top edge.
   static constexpr float kPanelShownY = 0;

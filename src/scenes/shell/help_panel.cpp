@@ -11,7 +11,7 @@ namespace zerrow {
 namespace {
 
 constexpr Vec2 kPageSize{940, 1358};
-constexpr Vec2 kTopicSize{920, 186};
+constexpr Vec2 kTopicSize{904, 186};
 constexpr Vec2 kTabSize{460, 100};
 constexpr float kTabY = 700;
 
@@ -77,15 +77,15 @@ Sprite TopicPicture(std::string_view name) {
 
 void BuildTopic(Node& page, const Topic& topic, float y) {
   Node& row = theme::Inset(page, "Topic", kTopicSize, {0, y});
-  Node& window = theme::Picture(row, "Window", "shell/card", {-290, 0}, {310, 150}).node();
+  Node& window = theme::Picture(row, "Window", "shell/card", {-286, 0}, {306, 150}).node();
   float x = -90;
   for (std::string_view name : topic.pictures) {
     theme::Picture(window, "Figure", TopicPicture(name), {x, 0}, {88, 88}).preserveAspect = true;
     x += 90;
   }
-  theme::Text(row, "Name", topic.title, {162, 60}, {560, 44}, 36, theme::kGoldText).alignment =
+  theme::Text(row, "Name", topic.title, {160, 62}, {552, 44}, 36, theme::kGoldText).alignment =
       TextAlignment::Left;
-  theme::Paragraph(row, "Text", topic.text, {162, -24}, {560, 120}, 34).alignment =
+  theme::Paragraph(row, "Text", topic.text, {160, -22}, {552, 116}, 34).alignment =
       TextAlignment::Left;
 }
 
@@ -109,7 +109,7 @@ Image& BuildTab(Node& board, MarqueeManager& marquee, std::string name, const st
   Button& button =
       theme::PictureButton(board, std::move(name), header(theme::kDimText), {layout.barX, kTabY});
   button.onClick.Bind(marquee, select);
-  theme::Picture(board, "Dot", "shell/dot", {layout.dotX, -775}).color = theme::kBlue;
+  theme::Picture(board, "Dot", "shell/dot", {layout.dotX, -775}).color.a = 0.3f;
   return theme::Picture(button.node(), "Lit", header(theme::kGoldText));
 }
 
@@ -137,7 +137,9 @@ void BuildHelp(Node& layer, MarqueeManager& marquee) {
   marquee._pantallaInfContent = &BuildPage(view, "Lower", kLowerTopics, kFirst.lowerPageX);
   marquee._pantallaSupContent = &BuildPage(view, "Upper", kUpperTopics, kFirst.upperPageX);
 
-  theme::CloseButton(board).onClick.Bind(marquee, &MarqueeManager::HideHelp);
+  Button& close = theme::CloseButton(board);
+  close.node().localPosition.x = -48;  // the board is nearly as wide as the screen
+  close.onClick.Bind(marquee, &MarqueeManager::HideHelp);
 }
 
 }  // namespace zerrow

@@ -54,7 +54,6 @@ void BuildLogo(Node& layer, HomeScript& home) {
   sound._introSound = AudioClip::Load("shell/intro");
   Intro(logo.node(), home)
       .EventAt(0.05f, [&sound] { sound.PlayIntroSound(); })
-      .Animate(logo.node().localScale, {0, 0}, {0, 0})
       .EventAt(0.9f, [&logo] { logo.SetEnabled(true); })
       .Animate(logo.node().localScale, {0, 0}, {1, 1}, {0.9f, 1.6f, Ease::OutBack});
 }
@@ -71,7 +70,6 @@ void BuildPlayButton(Node& layer, HomeScript& home) {
   // It shows a moment before it can be pressed.
   Image& face = *home._btnPlay->buttonImg();
   Intro(entrance, home)
-      .Animate(entrance.localScale, {0, 0}, {0, 0})
       .EventAt(1.6f, [&face] { face.SetEnabled(true); })
       .Animate(entrance.localScale, {0, 0}, {1, 1}, {1.6f, kIntroSeconds, Ease::OutBack})
       .OnEnd([&home] { home.EnablePlay(true); });

@@ -87,10 +87,9 @@ bool PaysCoins(const Design& design) {
 }
 
 void BuildPicture(Node& board, const Design& design, Vec2 position) {
+  theme::Glow(board, position, {720, 480}, theme::kSteel);
   if (PaysCoins(design) || design.type == PURCHASE_SUCCESS) {
-    theme::Rays(board, position, 480);
-  } else {
-    theme::Glow(board, position, {720, 480}, theme::kSteel);
+    theme::Rays(board, position, 540, theme::kBonoCyan.WithAlpha(0.7f));
   }
   Image& picture = theme::Picture(board, "Picture", design.picture, position, {420, 340});
   picture.preserveAspect = true;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shell/audio_manager.h"
+#include "shell/marquee_manager.h"
+#include "shell/odometer_manager.h"
+#include "shell/popup_manager.h"
+#include "tests/support/game_test.h"
+
+namespace zerrow {
+
+// The game, with the shell's services at hand.
+class ShellTest : public GameTest {
+ protected:
+  using GameTest::GameTest;
+  using enum PopupManager::PopupType;
+
+  static AudioManager& audio() { return AudioManager::instance(); }
+  static MarqueeManager& marquee() { return MarqueeManager::instance(); }
+  static OdometerManager& odometer() { return OdometerManager::instance(); }
+  static PopupManager& popups() { return PopupManager::instance(); }
+  static const std::string& bankText() { return marquee().bankText().text(); }
+
+  // Lets every slide of the top bar and the popups end.
+  void Settle() {
+    game.Step();
+    Await("the slides", [] { return !popups()._isAnimating && !marquee()._marqueeIsMoving; });
+    game.Step();
+  }
+
+  void Show(PopupManager::PopupType type, int code = PopupManager::kNoCode) {
+    popups().ShowPopup(type, code);
+    Settle();
+  }
+
+  void AwaitPopup(PopupManager::PopupType type) {
+    Await(std::string(ToString(type)), [type] { return popups().shownType() == type; });
+    Settle();
+  }
+
+  void OpenFromMenu(const std::string& entry) {
+    Settle();
+    Press("TopBar/Menu");
+    Settle();
+    Press("Entries/" + entry);
+    Settle();
+  }
+
+  std::string LastUrl() {
+    const auto& urls = game.installation().device.recordedUrls();
+    return urls.empty() ? "" : urls.back();
+  }
+};
+
+}  // namespace zerrow

@@ -1,0 +1,174 @@
+#include "core/brelix.h"
+#include "tests/shell/shell_test.h"
+
+namespace zerrow {
+namespace {
+
+using TopBarTest = ShellTest;
+
+TEST_F(TopBarTest, TogglesTagMuteAndSurviveARestart) {
+  GoHome();
+  EXPECT_EQ(preferences().GetInt("notFreeCoinsIsToggled", -1), 1);
+  OpenFromMenu("Settings");
+  for (const char* toggle : {"Music", "Offers", "General", "General"}) {
+    Press(std::string("Board/") + toggle);
+  }
+  const auto& tags = game.installation().push.tags();
+  EXPECT_EQ(tags.at("offersConfigIsActive"), "False");
+  EXPECT_EQ(tags.at("generalConfigIsActive"), "True");
+  EXPECT_TRUE(audio().isMute);
+
+  game.Restart();
+  game.Step();
+  EXPECT_TRUE(audio().isMute);
+  GoHome();
+  EXPECT_TRUE(audio().isMute);
+  EXPECT_EQ(marquee()._toggleMusica.imgOff->node().localPosition.x, -60);
+  EXPECT_EQ(marquee()._toggleOfertas.imgOn->color.a, 0);
+  EXPECT_TRUE(marquee()._toggleGeneral.isToggled);
+  EXPECT_EQ(preferences().GetInt("notOfertasIsToggled", -1), 0);
+}
+
+TEST_F(TopBarTest, HelpReplacesTheMenuAndTheBackKeyClosesOnlyIt) {
+  GoHome();
+  OpenFromMenu("Help");
+  EXPECT_TRUE(marquee()._helpIsShowing);
+  EXPECT_FALSE(marquee()._menuIsShowing);
+  EXPECT_EQ(game.installation().analytics.events().back().name, "opens_help");
+
+  EXPECT_FALSE(game.ShowsText("CINCO LÍNEAS"));
+  Press("UpperTab");
+  game.Wait(0.4);
+  EXPECT_TRUE(game.ShowsText("CINCO LÍNEAS"));
+
+  game.Back();
+  Settle();
+  EXPECT_FALSE(marquee().BlocksBackKey());
+  EXPECT_TRUE(popups().IsIdle());
+  EXPECT_TRUE(game.Control("Play"));
+}
+
+TEST_F(TopBarTest, TheMenuOpensItsLinks) {
+  GoHome();
+  OpenFromMenu("Support");
+  EXPECT_EQ(LastUrl(),
+            "mailto:soporte@zerrow.example?subject=%5Bzerrow%5D%20Petici%C3%B3n%20de%20soporte"
+            "&body=Nombre%20de%20usuario%3A%20" +
+                hub().user.code + "%20%0A%0AEscribe%20aqu%C3%AD%20tu%20problema...");
+  const std::pair<const char*, const char*> kLinks[] = {
+      {"Entries/Faq", "https://zerrow.example/faq.html"},
+      {"Entries/Terms", "https://zerrow.example/terms.html"},
+      {"Entries/Rate", "market://details?id=com.example.zerrow"}};
+  for (const auto& [control, url] : kLinks) {
+    Press(control);
+    EXPECT_EQ(LastUrl(), url);
+  }
+}
+
+TEST_F(TopBarTest, TheMissionButtonAsksOnceAndTheShopWaitsForTheGame) {
+  GoHome();
+  Settle();
+  game.http().ClearLog();
+  game.http().InterceptOnce("/api/v2/game/", Interference::Delay(5));
+  game.Tap("TopBar/Missions");
+  game.Tap("TopBar/Missions");
+  EXPECT_EQ(game.http().Logged("/api/v2/game/").size(), 1u);
+
+  state().gameIsLoaded = false;
+  marquee().GoToShop();
+  EXPECT_EQ(popups().shownType(), KNOWN_ERROR);
+  EXPECT_FALSE(Scenes::IsLoading());
+}
+
+TEST_F(TopBarTest, AReloadRestoresTheBankTheButtonsAndTheView) {
+  GoHome();
+  OpenFromMenu("Settings");
+  state().ChargeBetAfterPlay();
+  marquee().SetButtonsInteractables(false);
+  hub().StartRoutine(marquee().FadeToBlack());
+  Show(CONNECTION_ERROR);
+  ASSERT_NE(bankText(), Brelix::IntToFormatString(backend().Coins()));
+
+  Press("Board/Accept");
+  AwaitScene("Splash");
+  EXPECT_FALSE(marquee().marqueeIsShowing);
+  AwaitScene("Home");
+  game.Step();
+  Settle();
+  EXPECT_EQ(bankText(), Brelix::IntToFormatString(backend().Coins()));
+  EXPECT_FALSE(marquee().BlocksBackKey());
+  EXPECT_TRUE(game.Control("TopBar/Menu"));
+  EXPECT_TRUE(game.Control("Play"));
+}
+
+TEST_F(TopBarTest, TheLockReachesOnlyTheGameSwitchesThatTheBonosAllow) {
+  Enter("Main");
+  Await("the HUD", [] { return static_cast<bool>(marquee().hud); });
+  const MarqueeHud& hud = *marquee().hud;
+  for (int bonos : {0, 1, 2}) {
+    state().bonos = bonos;
+    hud.changeGameBtn->interactable = hud.changeGameTopBtn->interactable = true;
+    marquee().SetButtonsInteractables(false);
+    EXPECT_FALSE(hud.playButton->thisButton()->interactable);
+    EXPECT_EQ(hud.changeGameBtn->interactable, bonos < 1);
+    EXPECT_EQ(hud.changeGameTopBtn->interactable, bonos < 2);
+  }
+
+  Scenes::LoadAsync("Home");
+  AwaitScene("Home");
+  EXPECT_FALSE(marquee().hudManager);
+  marquee().SetButtonsInteractables(true);
+}
+
+TEST_F(TopBarTest, AnOpenGambleShowsTheBankStoredBeforeIt) {
+  GoHome();
+  Settle();
+  preferences().SetLong(GameStatus::kDoubleBankKey, 4321);
+  state().status = GameStatus::DOUBLE_OR_BONUS;
+  marquee().RecoverFromReload();
+  EXPECT_EQ(bankText(), "4.321");
+}
+
+TEST_F(TopBarTest, SlidesAndFadesEndWellWhenInterrupted) {
+  GoHome();
+  Settle();
+  hub().StartRoutine(marquee().FadeToBlack()).Stop();
+  game.Wait(0.6);
+  EXPECT_TRUE(marquee().fadeToBlackTransition);
+  hub().StartRoutine(marquee().FadeToWhite()).Stop();
+  game.Wait(0.6);
+  EXPECT_FALSE(marquee()._bgShadowMenuImg->enabled());
+
+  marquee().HideMarquee(false);
+  marquee().ShowMarquee(true);
+  marquee().HideMarquee(false);
+  game.Wait(0.6);
+  EXPECT_EQ(marquee()._marquee->localPosition.y, MarqueeManager::kBarHiddenY);
+  EXPECT_FALSE(marquee()._marqueeIsMoving);
+}
+
+TEST_F(TopBarTest, BadgesCountAndBulletsTakeTurns) {
+  GoHome();
+  ButtonNotification& missions = *marquee().missionsNotifications;
+  missions.UpdateBtnNotifications(3);
+  EXPECT_EQ(missions._notificationValue->text(), "3");
+  EXPECT_EQ(missions.buttonImg()->sprite, missions.notificationBlink);
+  missions.UpdateBtnNotifications(0);
+  EXPECT_FALSE(missions._notificationImg->enabled());
+  EXPECT_EQ(missions.buttonImg()->sprite, missions.blink);
+
+  ButtonNotification& shop = *marquee().shopNotifications;
+  const auto showsWithin = [&](float offer, float bag, double seconds) {
+    const std::vector<Image*>& bullets = shop._bulletImgList;
+    return game.WaitUntil(
+        [&] { return bullets[0]->color.a == offer && bullets[1]->color.a == bag; }, seconds);
+  };
+  for (int bullet : {0, 1, 2}) shop.ShowBulletSprite(true, bullet);
+  EXPECT_TRUE(showsWithin(0, 1, 3));
+  EXPECT_TRUE(showsWithin(1, 0, 1.5));
+  for (int bullet : {0, 1}) shop.ShowBulletSprite(false, bullet);
+  EXPECT_TRUE(showsWithin(0, 0, 1));
+}
+
+}  // namespace
+}  // namespace zerrow
