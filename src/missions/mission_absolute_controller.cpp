@@ -38,6 +38,11 @@ int ChallengesLeftToRedeem() {
                                                 &Challenge::CanRedeem));
 }
 
+void MarkCollected(bool& hasBeenCollected) {
+  hasBeenCollected = true;
+  GameManager::instance().apiManager.canDeleteChallengeStatus = true;
+}
+
 void LockButtons(bool locked) { MarqueeManager::instance().SetButtonsInteractables(!locked); }
 
 ButtonNotification& Badge() { return *MarqueeManager::instance().missionsNotifications; }
@@ -111,13 +116,13 @@ Routine MissionAbsoluteController::GetChallengesIE(HttpResponse reply, bool isLo
 void MissionAbsoluteController::CollectChallenge(const HttpResponse& reply, int index) {
   Brelix::Log(fmt::format("Collecting Challenge ... {}", index));
   Challenge* challenge = FindChallenge(index);
-  if (challenge && reply.status == kHttpOk) challenge->status.hasBeenCollected = true;
+  if (challenge && reply.status == kHttpOk) MarkCollected(challenge->status.hasBeenCollected);
 }
 
 void MissionAbsoluteController::CollectMission(const HttpResponse& reply) {
   Brelix::Log("Collecting mission ...");
   std::optional<Mission>& current = GameManager::instance().settings.mission;
-  if (current && reply.status == kHttpOk) current->hasBeenCollected = true;
+  if (current && reply.status == kHttpOk) MarkCollected(current->hasBeenCollected);
 }
 
 void MissionAbsoluteController::UpdateMissionState() {

@@ -44,7 +44,7 @@ void BuildDay(Node& tile, CardLook look, Vec2 size, const TextStyle& style) {
 
 void BuildPastDay(Node& tile) {
   BuildDay(tile, CardLook::Collected, kDaySize, theme::kDimText);
-  theme::Picture(tile, "Seal", "missions/seal", {-232, -28}, {84, 84});
+  theme::Picture(tile, "Seal", "missions/seal", {-40, -4}, {100, 100});
 }
 
 void BuildToday(Node& tile) {

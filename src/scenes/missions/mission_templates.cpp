@@ -8,7 +8,7 @@ namespace zerrow {
 
 void RegisterMissions(Resources& resources) {
   resources.AddTemplate(MissionAbsoluteController::kTemplate, [](Node& root) {
-    root.Add<MissionAbsoluteController>()._unavailableOpacityColor = Color::Hex(0x9aa8c8);
+    root.Add<MissionAbsoluteController>()._unavailableOpacityColor = Color::Hex(0xb4c0dc);
   });
   resources.AddTemplate("PrefabsPopup/MISSION", BuildMissionPopup);
   resources.AddTemplate("PrefabsPopup/DAILY", BuildDailyPopup);

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "core/signalr_manager.h"
+#include "tests/missions/rewards_test.h"
+
+namespace zerrow {
+namespace {
+
+class PushChannelTest : public RewardsTest {
+ protected:
+  static constexpr char kPlay[] = "PlayPanel/Play";
+
+  static bool SpinIsOver() { return hub()._signalRManager->_tiradaTerminada; }
+
+  void StartLosingSpin() {
+    backend().ForceNextSpin("nothing");
+    Press(kPlay);
+    Await("the spin to start", [] { return !SpinIsOver(); });
+  }
+
+  // Has the hub deliver these calls, by way of a challenge's own announcement.
+  void Push(const std::string& calls) {
+    *_calls = calls;
+    backend().FinishChallenge(_nextChallenge++);
+    game.Wait(0.5);
+  }
+
+  void EditPushes() {
+    http().SetInterceptor([calls = _calls](const HttpRequest&) {
+      return Interference::Edit([calls](HttpResponse& reply) {
+        const size_t at = reply.body.find(R"("M":[{)");
+        if (at != std::string::npos) reply.body.replace(at, 5, R"("M":[)" + *calls + R"(],"X":[)");
+      });
+    });
+  }
+
+  static std::string Completed(const std::string& arguments) {
+    return R"({"H":"ChallengesHub","M":"OnChallengeCompleted","A":[)" + arguments + "]}";
+  }
+
+ private:
+  std::shared_ptr<std::string> _calls = std::make_shared<std::string>();
+  int _nextChallenge = 0;
+};
+
+TEST_F(PushChannelTest, ANewPlayerEarnsEveryRewardOfTheDayByTouch) {
+  Press("Claim");
+  AwaitFreedom();
+  ExpectBankAgrees();
+  EnterSlot();
+
+  const int spins = missions().FindChallenge(0)->status.total;
+  for (int spin = 0; spin < spins; ++spin) {
+    StartLosingSpin();
+    Await("the spin to end", [&] {
+      if (!SpinIsOver()) EXPECT_EQ(Badge(), "!");
+      return SpinIsOver();
+    });
+    EXPECT_EQ(log.Contains("OnChallengeCompleted has been called"), spin == spins - 1);
+  }
+  game.Step();
+  EXPECT_EQ(Badge(), "1");
+
+  FinishAllChallenges();
+  OpenPanel();
+  for (int index = 0; index < kChallenges; ++index) {
+    EXPECT_FALSE(game.Control(kChest));
+    Press(Row(index, "Redeem"));
+  }
+  Press(kChest);
+  Press(kExit);
+  AwaitFreedom();
+  EXPECT_TRUE(missions().mission().hasBeenCollected);
+  EXPECT_EQ(Badge(), "");
+  ExpectBankAgrees();
+  EXPECT_TRUE(game.Control(kPlay));
+}
+
+TEST_F(PushChannelTest, OnlyTheLastIntegerReachesTheBadgeAndOnlyOnceTheSlotIsAtRest) {
+  EditPushes();
+  SettleAtHome();
+  const std::string url = http().Logged("/negotiate").at(0).request.url;
+  EXPECT_THAT(url, testing::StartsWith("https://" + hub().config.pushHost + "/signalr/"));
+  EXPECT_THAT(url, testing::HasSubstr("name=" + hub().user.code + "&source=zerrow"));
+
+  Push(Completed("2") + "," + Completed(R"("3")"));
+  Push(Completed("") + "," + Completed(R"("many")") + "," + Completed("1.5") + "," +
+       Completed("99999999999") + "," + Completed("null"));
+  EXPECT_EQ(log.Count("OnChallengeCompleted has been called"), 7);
+  EXPECT_EQ(Badge(), "!");
+  EnterSlot();
+  EXPECT_EQ(Badge(), "3");
+}
+
+TEST_F(PushChannelTest, TheEndOfAMissionWaitsForTheSpin) {
+  EditPushes();
+  SettleAtHome();
+  EnterSlot();
+  StartLosingSpin();
+  http().ClearLog();
+  Push(R"({"H":"ChallengesHub","M":"OnMissionFinished","A":[]})");
+  ASSERT_TRUE(log.Contains("OnMissionFinished has been called"));
+  Await("the fetch", [&] { return Requests(kFetch) > 0; });
+  EXPECT_TRUE(SpinIsOver());
+  AwaitPopup(MISSION);
+}
+
+TEST_F(PushChannelTest, AServerRestartInMidSpinRefreshesTheBadgeWithoutAPopup) {
+  SettleAtHome();
+  EnterSlot();
+  StartLosingSpin();
+  game.Wait(0.2);
+  backend().DropHubConnections();
+  backend().FinishChallenge(1);  // announced to nobody
+
+  Await("the badge", [&] { return Badge() == "1"; });
+  EXPECT_FALSE(game.WaitUntil([] { return !popups().IsIdle(); }, 10));
+  EXPECT_FALSE(IsLocked());
+  ExpectBankAgrees();
+
+  backend().FinishChallenge(2);
+  Await("the new connection's push", [&] { return Badge() == "2"; });
+  OpenPanel();
+}
+
+TEST_F(PushChannelTest, AReconnectionDuringTheStartUpFetchesNothing) {
+  http().InterceptOnce("/getinitstatus", Interference::Delay(8));
+  Await("the hub", [&] { return Requests("/poll") > 0; });
+  backend().DropHubConnections();
+  SettleAtHome();
+  EXPECT_EQ(Requests("/negotiate"), 2u);
+  EXPECT_EQ(Requests(kFetch), 1u);
+}
+
+TEST_F(PushChannelTest, AFailedRefreshDoesNotSwallowTheMissionButton) {
+  SettleAtHome();
+  http().InterceptOnce(kFetch, Interference::Fail(HttpState::Error));
+  backend().DropHubConnections();
+  Press("MISSION_NOT_AVAILABLE/Board/Accept");
+  AwaitFreedom();
+  OpenPanel();
+}
+
+}  // namespace
+}  // namespace zerrow
