@@ -1,0 +1,121 @@
+#include "tests/minigames/minigame_test.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/services/json.h"
+#include "shell/audio_manager.h"
+#include "shell/marquee_manager.h"
+#include "slot/main_script.h"
+#include "slot/minigame_selector.h"
+
+namespace zerrow {
+namespace {
+
+constexpr char kPlayButton[] = "PlayPanel/Play";
+constexpr char kStagedId[] = "stagedMinigame";
+
+bool InSlot() { return Scenes::ActiveName() == "Main"; }
+
+}  // namespace
+
+void MinigameTest::SetMuted(bool muted) { preferences().SetInt(AudioManager::kMusicKey, !muted); }
+
+void MinigameTest::SitAt(Cabinet cabinet) {
+  backend().SetBonos(100);
+  preferences().SetInt(GameStatus::kCameraIsUpKey, cabinet != Cabinet::Bottom);
+  preferences().SetInt(GameStatus::kCameraIsTopRightKey, cabinet == Cabinet::TopRight);
+  Enter("Main");
+}
+
+void MinigameTest::Win(const std::string& outcome, const std::string& scene) {
+  backend().ForceNextSpin(outcome);
+  Await("the slot to be idle", [] { return InScene<MainScript>().tiradaTerminada(); });
+  const std::int64_t bonos = state().bonos - state().BonosCost(state().bet);
+  _balanceAfterSpin = {state().bank - state().bet, bonos};
+  Press(kPlayButton);
+  Await("the roulette", [] { return !InSlot() || InScene<MinigameSelector>().sorteando; });
+  if (InSlot()) Press(kPlayButton);
+  AwaitScene(scene);
+  NoteEntry();
+}
+
+MinigameTest::Winnings MinigameTest::Collect() {
+  AwaitScene("Main");
+  const auto isIdle = [this] {
+    return state().status == GameStatus::NORMAL && InScene<MainScript>().tiradaTerminada() &&
+           game.Control(kPlayButton);
+  };
+  for (int gambles = 0; gambles < 50; ++gambles) {
+    Await("a gamble or a new spin", [&] { return isIdle() || game.Control("Collect"); });
+    if (isIdle()) break;
+    game.Tap("Collect");
+  }
+  EXPECT_EQ(state().bank, backend().Coins());
+  EXPECT_EQ(state().bonos, backend().Bonos());
+  return {backend().Coins() - _balanceAfterSpin.coins, backend().Bonos() - _balanceAfterSpin.bonos};
+}
+
+void MinigameTest::Stage(const std::string& scene, const std::string& draw, double replyDelay) {
+  if (game.frames() == 0) GoHome();
+  game.http().SetInterceptor([replyDelay](const HttpRequest& request) {
+    if (request.url.find(kStagedId) == std::string::npos) return Interference();
+    Interference reply = Interference::Reply(kHttpOk, R"({"finished":true,"gameStatus":{}})");
+    reply.delaySeconds = replyDelay;
+    return reply;
+  });
+
+  MarqueeManager& marquee = MarqueeManager::instance();
+  const RoutineHandle curtain = marquee.StartRoutine(marquee.FadeToBlack());
+  Await("the curtain", [&] { return !curtain.IsRunning(); });
+  marquee.HideMarquee(false);
+  const auto load = Scenes::LoadAsync(scene);
+  Await("the scene " + scene, [&] { return load->isDone; });
+
+  state().slotPlayResult.playId = "staged";
+  state().slotPlayResult.minigame = {.minigameId = kStagedId,
+                                     .play = json::Read<MiniGamePlayResult>(draw).value()};
+  state().UpdateStatus();
+  NoteEntry();
+  game.Step();
+}
+
+void MinigameTest::ExpectAbandoned() {
+  Await("the way out", InSlot, 2);
+  EXPECT_TRUE(log.Contains("the draw cannot be played"));
+  EXPECT_TRUE(Picks().empty());
+  Await("a new spin", [this] { return game.Control(kPlayButton).has_value(); });
+}
+
+void MinigameTest::NoteEntry() {
+  _prize = state().slotPlayResult.minigame.value();
+  _playId = state().slotPlayResult.playId;
+  game.http().ClearLog();
+  log.Clear();
+}
+
+std::vector<std::string> MinigameTest::Picks() {
+  const std::string path = "/games/" + _prize.minigameId + "/" + hub().user.code + "/play";
+  std::vector<std::string> bodies;
+  for (const auto& exchange : game.http().Logged(path)) bodies.push_back(exchange.request.body);
+  return bodies;
+}
+
+std::vector<std::string> MinigameTest::OnePick(const std::string& field) const {
+  return {R"({"betsPerLine":0,"lines":0,"payLoad":{"playId":")" + _playId + "\"," + field + "}}"};
+}
+
+bool MinigameTest::IsSounding(std::string_view clip) {
+  const auto& sources = AudioManager::instance().audioSources();
+  return std::any_of(sources.begin(), sources.end(), [clip](const AudioSource* source) {
+    return source->isPlaying() && source->clip.name() == clip;
+  });
+}
+
+std::int64_t MinigameTest::NumberAt(std::string_view path) const {
+  std::string digits = game.Text(path);
+  std::erase_if(digits, [](unsigned char c) { return !std::isdigit(c); });
+  return digits.empty() ? 0 : std::stoll(digits);
+}
+
+}  // namespace zerrow
