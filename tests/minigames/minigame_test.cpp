@@ -69,14 +69,14 @@ void MinigameTest::Stage(const std::string& scene, const std::string& draw, doub
   const RoutineHandle curtain = marquee.StartRoutine(marquee.FadeToBlack());
   Await("the curtain", [&] { return !curtain.IsRunning(); });
   marquee.HideMarquee(false);
-  const auto load = Scenes::LoadAsync(scene);
-  Await("the scene " + scene, [&] { return load->isDone; });
 
   state().slotPlayResult.playId = "staged";
   state().slotPlayResult.minigame = {.minigameId = kStagedId,
                                      .play = json::Read<MiniGamePlayResult>(draw).value()};
   state().UpdateStatus();
   NoteEntry();
+  const auto load = Scenes::LoadAsync(scene);
+  Await("the scene " + scene, [&] { return load->isDone; });
   game.Step();
 }
 
