@@ -7,7 +7,6 @@
 #include "shell/audio_manager.h"
 #include "shell/marquee_manager.h"
 #include "slot/main_script.h"
-#include "slot/minigame_selector.h"
 
 namespace zerrow {
 namespace {
@@ -16,6 +15,10 @@ constexpr char kPlayButton[] = "PlayPanel/Play";
 constexpr char kStagedId[] = "stagedMinigame";
 
 bool InSlot() { return Scenes::ActiveName() == "Main"; }
+
+bool SlotTakesPlay() {
+  return InSlot() && Scenes::ActiveRoot().GetInChildren<MainScript>()->tiradaTerminada();
+}
 
 }  // namespace
 
@@ -30,11 +33,11 @@ void MinigameTest::SitAt(Cabinet cabinet) {
 
 void MinigameTest::Win(const std::string& outcome, const std::string& scene) {
   backend().ForceNextSpin(outcome);
-  Await("the slot to be idle", [] { return InScene<MainScript>().tiradaTerminada(); });
+  Await("the slot to be idle", SlotTakesPlay);
   const std::int64_t bonos = state().bonos - state().BonosCost(state().bet);
   _balanceAfterSpin = {state().bank - state().bet, bonos};
   Press(kPlayButton);
-  Await("the roulette", [] { return !InSlot() || InScene<MinigameSelector>().sorteando; });
+  Await("the roulette", [] { return !InSlot() || SlotTakesPlay(); });
   if (InSlot()) Press(kPlayButton);
   AwaitScene(scene);
   NoteEntry();
@@ -43,8 +46,7 @@ void MinigameTest::Win(const std::string& outcome, const std::string& scene) {
 MinigameTest::Winnings MinigameTest::Collect() {
   AwaitScene("Main");
   const auto isIdle = [this] {
-    return state().status == GameStatus::NORMAL && InScene<MainScript>().tiradaTerminada() &&
-           game.Control(kPlayButton);
+    return state().status == GameStatus::NORMAL && SlotTakesPlay() && game.Control(kPlayButton);
   };
   for (int gambles = 0; gambles < 50; ++gambles) {
     Await("a gamble or a new spin", [&] { return isIdle() || game.Control("Collect"); });
@@ -84,7 +86,7 @@ void MinigameTest::ExpectAbandoned() {
   Await("the way out", InSlot, 2);
   EXPECT_TRUE(log.Contains("the draw cannot be played"));
   EXPECT_TRUE(Picks().empty());
-  Await("a new spin", [this] { return game.Control(kPlayButton).has_value(); });
+  Await("a new spin", [this] { return SlotTakesPlay() && game.Control(kPlayButton); });
 }
 
 void MinigameTest::NoteEntry() {

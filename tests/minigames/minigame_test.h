@@ -11,6 +11,8 @@ namespace zerrow {
 // Gets the whole game into a minigame, and out of it again.
 class MinigameTest : public GameTest {
  protected:
+  explicit MinigameTest(HeadlessOptions options = {}) : GameTest(std::move(options)) {}
+
   enum class Cabinet { Bottom, TopLeft, TopRight };
 
   // What the player has been paid since the winning spin.
