@@ -13,7 +13,6 @@ namespace {
 constexpr Vec2 kSignCentre{0, 640};
 constexpr TextStyle kEngraved{Font::Display, {}, Color::Hex(0x6b3f06)};
 constexpr TextStyle kChalk{Font::Body, {}, Color::Hex(0xf2f7ee)};
-constexpr TextStyle kUnlit{Font::Display, {}, Color::Hex(0x5b84c9, 0.55f)};
 
 // Bulbs that light in three interleaved sets, so that the light seems to run along them.
 void RunningLights(Node& parent, Vec2 centre, const std::vector<Vec2>& bulbs) {
@@ -42,9 +41,6 @@ void BuildBottomCabinet(Node& game) {
   theme::Picture(game, "Cabinet", "slot/bottom_cabinet", kStageCentre);
   theme::Text(game, "Sign", "ZERROW", kSignCentre + Vec2{0, 26}, {700, 150}, 140, theme::kGoldText);
   theme::Text(game, "Motto", "LA LEY DE LA SUERTE", kSignCentre - Vec2{0, 66}, {700, 50}, 42);
-  for (const float x : {-300.f, 0.f, 300.f}) {
-    theme::Text(game, "Socket", "RETENER", {x, -385}, {220, 60}, 42, kUnlit);
-  }
   theme::Text(game, "Nameplate", "PAGA LA LÍNEA CENTRAL", {-185, -528}, {510, 56}, 38, kEngraved);
 
   std::vector<Vec2> bulbs;
@@ -81,7 +77,7 @@ void BuildBlackboard(Node& game) {
 
 void Siren(Node& parent, Vec2 position, Sprite lamp, Color light, float phase) {
   Node& glow = theme::Glow(parent, position, {460, 460}, light).node();
-  theme::Picture(parent, "Siren", std::move(lamp), position, {160, 144});
+  theme::Picture(parent, "Siren", std::move(lamp), position, {140, 126});
   glow.Add<Animator>().Idle(1.4f).Swing(glow.opacity, phase, 1 - phase);
 }
 
@@ -103,9 +99,8 @@ void BuildCabinets(const MainLayers& layers) {
 }
 
 void BuildSurround(Node& parent) {
-  // Anything between the cabinets and these would otherwise take touches through them.
-  Image& topper = theme::Picture(parent, "Topper", "slot/topper", {0, 1010});
-  topper.blocksTouch = true;
+  // Controls that have slid away behind these must not answer through them.
+  theme::Picture(parent, "Topper", "slot/topper", {0, 1010}).blocksTouch = true;
   theme::Picture(parent, "Desk", "slot/console", {0, -922.5f}).blocksTouch = true;
 
   const Sprite redSiren = Sprite::Load("common/siren");
@@ -113,10 +108,16 @@ void BuildSurround(Node& parent) {
                                                {"#f0303a", "#2f8cff"},
                                                {"#8f1220", "#173a9c"},
                                                {"#ff4a4a", "#3aa0ff"}});
-  Node& crest = parent.AddChild("Crest", {0, 890});
-  Siren(crest, {-410, 0}, redSiren, theme::kSirenRed, 0);
-  Siren(crest, {410, 0}, blueSiren, theme::kBonoCyan, 1);
-  theme::Text(crest, "Name", "POLICÍA", {0, 4}, {600, 130}, 104);
+  // Fills whatever the screen's height leaves between the stage and the top bar.
+  constexpr float kFoot = 788;
+  constexpr float kTopBarHeight = 190;
+  Node& crest = theme::Anchored(parent, "Crest", {0, 0.25f}, {0, (kFoot - kTopBarHeight) / 2});
+  crest.stretch = {0, 0.5f};
+  crest.size = {kStageSize.x, -kFoot - kTopBarHeight};
+  crest.Add<Mask>();
+  Siren(crest, {-400, -8}, redSiren, theme::kSirenRed, 0);
+  Siren(crest, {400, -8}, blueSiren, theme::kBonoCyan, 1);
+  theme::Text(crest, "Name", "POLICÍA", {0, -10}, {600, 110}, 96);
 }
 
 }  // namespace zerrow

@@ -60,7 +60,7 @@ MainLayers BuildLayers(Node& canvas, MainScript& main) {
   Node& controls = theme::Stretched(canvas, "Controls");
   Node& paytable = theme::Stretched(canvas, "Paytable");
   Node& features = theme::Stretched(canvas, "Features");
-  BuildSurround(canvas.AddChild("Surround"));
+  BuildSurround(theme::Stretched(canvas, "Surround"));
   Node& console = theme::Stretched(canvas, "Console");
   Node& banners = theme::Stretched(canvas, "Banners");
   return {bottom, topLeft, topRight, advisor, controls, paytable, features, console, banners};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ui/image.h"
+#include "shell/audio_manager.h"
+#include "slot/image_manager.h"
+#include "slot/main_script.h"
+#include "slot/reels_manager.h"
+#include "slot/slot_context.h"
+#include "tests/support/game_test.h"
+
+namespace zerrow {
+
+// The slot scene, played by touch against the development backend.
+class SlotTest : public GameTest {
+ protected:
+  using GameTest::GameTest;
+  using Reply = nlohmann::json;
+  using enum StatusType;
+  enum class View { Bottom, Left, Right };
+
+  static MainScript& main() { return InScene<MainScript>(); }
+  static ReelsManager& reels() { return InScene<ReelsManager>(); }
+
+  // Starts the game in front of that cabinet, ready for a spin.
+  void Open(View view = View::Bottom, int bonos = 200) {
+    backend().SetBonos(bonos);
+    preferences().SetInt(GameStatus::kCameraIsUpKey, view != View::Bottom);
+    preferences().SetInt(GameStatus::kCameraIsTopRightKey, view == View::Right);
+    Enter("Main");
+    AwaitIdle();
+    game.Wait(1);
+  }
+
+  void QuitAndComeBack() {
+    game.Restart();
+    Enter("Main");
+  }
+
+  void AwaitIdle() {
+    Await("the end of the play", [] {
+      return Scenes::ActiveName() == "Main" && main().tiradaTerminada() &&
+             MarqueeManager::instance().btnsInteractables;
+    });
+  }
+
+  void AwaitOffer(const std::string& control) {
+    Await(control, [&] { return game.Control(control).has_value(); });
+  }
+
+  // Spins for one of the backend's forced outcomes, whose reply `edit` may change on the way.
+  void Spin(const std::string& outcome, std::function<void(Reply&)> edit = {}) {
+    backend().ForceNextSpin(outcome);
+    if (edit) EditNextPlay(std::move(edit));
+    Press("Play");
+  }
+
+  void EditNextPlay(std::function<void(Reply&)> edit) {
+    game.http().InterceptOnce("/play", Interference::Edit([edit](HttpResponse& response) {
+                                Reply reply = Reply::parse(response.body);
+                                edit(reply);
+                                response.body = reply.dump();
+                              }));
+  }
+
+  int PlaysSent() { return static_cast<int>(game.http().Logged("/play").size()); }
+  Reply LastPlayBody() { return Reply::parse(game.http().Logged("/play").back().request.body); }
+
+  double SecondsUntil(const std::function<bool()>& condition) {
+    const uint64_t start = game.frames();
+    Await("a timed step", condition);
+    return static_cast<double>(game.frames() - start) / HeadlessGame::kFramesPerSecond;
+  }
+
+  static bool IsSounding(const std::string& clip) {
+    return std::ranges::any_of(AudioManager::instance().audioSources(), [&](AudioSource* source) {
+      return source->isPlaying() && source->clip.name() == clip;
+    });
+  }
+
+  // The id of the figure that an image shows in its normal form; 0 for anything else.
+  static int FigureOf(const Image* image) {
+    for (const auto& [id, figure] : hub().imageManager->TableOnScreen()) {
+      if (image->sprite && image->sprite.name() == figure.ImageNormal) return id;
+    }
+    return 0;
+  }
+
+  // What the game on screen shows, numbered as the server numbers a result's grid.
+  static std::vector<int> ShownGrid() {
+    std::vector<int> grid;
+    for (int cell = 0; !state().cameraIsDown && cell < 9; ++cell) {
+      grid.push_back(FigureOf(reels().GetTopReelImg(cell, state().cameraIsTopLeft)));
+    }
+    for (int cell = 0; state().cameraIsDown && cell < 12; ++cell) {
+      const int reel = cell / 4;
+      const auto nudges = std::lround(-reels()._bottomReelLine[reel]->localPosition.y / 170);
+      grid.push_back(FigureOf(reels().GetBottomReelImg(reel * 8 + 4 + cell % 4 - nudges)));
+    }
+    return grid;
+  }
+
+  void ExpectBalanceOfServer() {
+    EXPECT_EQ(state().bank, backend().Coins());
+    EXPECT_EQ(state().bonos, backend().Bonos());
+  }
+};
+
+}  // namespace zerrow
