@@ -168,7 +168,7 @@ Sprite HoldKey(std::string text) {
       .WithCaption({std::move(text), theme::kWhiteText, 40, {0, 7}, {220, 70}});
 }
 
-void BuildHolds(Node& controls, HUDManager& hud, MainScript& main) {
+void BuildHolds(const MainLayers& layers, HUDManager& hud, MainScript& main) {
   const Sprite key = HoldKey("RETENER");
   const Sprite heldKey = HoldKey("SOLTAR").Recolored(
       {{"#6fb2ff", "#ff8a7a"}, {"#2f6fe0", "#e8323c"}, {"#1f4aa8", "#b81c28"}});
@@ -177,8 +177,8 @@ void BuildHolds(Node& controls, HUDManager& hud, MainScript& main) {
           .WithOverlay(Sprite::Load("hud/padlock"), {-94, 6}, {58, 69})
           .WithCaption({"RETENIDO", {Font::Display, {}, theme::kNight}, 29, {26, 1}, {170, 34}});
   // Dark keys fill the sockets while no holds are on offer.
-  Node& idle = controls.AddChild("IdleHolds");
-  Node& panel = controls.AddChild("Holds");
+  Node& idle = layers.bottomGame.AddChild("IdleHolds");
+  Node& panel = layers.controls.AddChild("Holds");
   const std::pair<ButtonToggle*&, Image*&> reels[] = {{hud.reten1Btn, hud.reten1Img},
                                                       {hud.reten2Btn, hud.reten2Img},
                                                       {hud.reten3Btn, hud.reten3Img}};
@@ -271,7 +271,7 @@ void BuildHud(const MainLayers& layers, MainScript& main) {
   BuildPlayButton(hud.node(), hud, main);
   BuildBonosCounter(hud.node(), hud);
   BuildSwitches(layers, hud, main);
-  BuildHolds(layers.controls, hud, main);
+  BuildHolds(layers, hud, main);
   BuildNudges(layers.controls, hud);
   BuildAutoNudge(layers.controls, hud, main);
   std::tie(hud._bonosHUDBot, hud._bonosHUDBotTxt) = WonBonosPanel(layers.features, "BottomBonos");
