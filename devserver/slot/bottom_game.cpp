@@ -15,9 +15,10 @@ constexpr int kGridCentre = 2;
 constexpr int kStripRows = 8;
 constexpr int kStripCentre = 6;
 
+// With a bono counted as the minimum bet, the game returns about 97%.
 constexpr Weighted<Outcome> kOutcomes[] = {
-    {Outcome::Nothing, 7130},  {Outcome::Holds, 700},       {Outcome::Nudges, 600},
-    {Outcome::Ladder, 450},    {Outcome::Bonos, 600},       {Outcome::Donuts, 140},
+    {Outcome::Nothing, 7074},  {Outcome::Holds, 700},       {Outcome::Nudges, 600},
+    {Outcome::Ladder, 505},    {Outcome::Bonos, 600},       {Outcome::Donuts, 140},
     {Outcome::Footprint, 220}, {Outcome::Fingerprint, 160}, {Outcome::TopPrize, 1},
 };
 // The most that the nudges on offer can reach.

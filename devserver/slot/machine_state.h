@@ -9,6 +9,9 @@ namespace devserver {
 
 enum class Game { Bottom, TopLeft, TopRight };
 
+// Of a top game: 0 on the left, 1 on the right.
+constexpr int SideOf(Game game) { return game == Game::TopLeft ? 0 : 1; }
+
 // The choice that a play is waiting for.
 enum class Feature { None, Holds, Nudges, Ladder, Double, Minigame };
 

@@ -56,7 +56,7 @@ void AddMeters(Json& status, const MachineState& machine, const Result& result) 
                            {"value", {footprints, result.marksWon - footprints}}};
   }
   if (const LightsWon& won = result.lights; won.count > 0) {
-    const int side = machine.game == Game::TopLeft ? 0 : 1;
+    const int side = SideOf(machine.game);
     progressives["won"] = {{"key", side}, {"value", Json::array({won.count})}};
     status["progressive"] = {{"total", machine.top[side].lights},
                              {"won", won.count},

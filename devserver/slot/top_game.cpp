@@ -28,10 +28,22 @@ constexpr PerReel kCentreRow = kLineCells[0];
 constexpr int kBetsPerMagnifierLine = 2;
 constexpr int kFixedWildSpins = 3;
 
-constexpr Weighted<Outcome> kOutcomes[] = {
-    {Outcome::Nothing, 565},    {Outcome::LineWin, 38}, {Outcome::Bonos, 100},
-    {Outcome::Lights, 160},     {Outcome::Bullets, 60}, {Outcome::FixedWild, 25},
-    {Outcome::AnyMinigame, 52},
+// Left, right. With a bono counted as the minimum bet, each game returns about 97%.
+constexpr Weighted<Outcome> kOutcomes[2][7] = {
+    {{Outcome::Nothing, 556},
+     {Outcome::LineWin, 47},
+     {Outcome::Bonos, 100},
+     {Outcome::Lights, 160},
+     {Outcome::Bullets, 60},
+     {Outcome::FixedWild, 25},
+     {Outcome::AnyMinigame, 52}},
+    {{Outcome::Nothing, 569},
+     {Outcome::LineWin, 30},
+     {Outcome::Bonos, 100},
+     {Outcome::Lights, 160},
+     {Outcome::Bullets, 55},
+     {Outcome::FixedWild, 25},
+     {Outcome::AnyMinigame, 61}},
 };
 constexpr int kFixedWildWinPercent = 15;  // On top of the odds above.
 constexpr int kSecondLinePercent = 10;
@@ -45,7 +57,6 @@ constexpr Weighted<int> kProgressiveFigures[] = {{kGear, 40},     {kGarment, 40}
                                                  {kMagnifier, 5}, {kGreenSeven, 3}, {kRedSeven, 1}};
 constexpr Weighted<int> kCollectedCounts[] = {{1, 68}, {2, 25}, {3, 7}};
 
-int SideOf(Game game) { return game == Game::TopLeft ? 0 : 1; }
 TopMeters& Meters(Play& play) { return play.machine.top[SideOf(play.machine.game)]; }
 
 // What a line of the figure pays, in bets.
@@ -227,7 +238,7 @@ Outcome DrawOutcome(Play& play) {
   if (Meters(play).wild.spins > 0 && play.chance.Percent(kFixedWildWinPercent)) {
     return Outcome::LineWin;
   }
-  return play.chance.Draw(kOutcomes);
+  return play.chance.Draw(kOutcomes[SideOf(play.machine.game)]);
 }
 
 void Spin(Play& play, Outcome outcome) {
