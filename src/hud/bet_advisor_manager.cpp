@@ -29,9 +29,8 @@ float BetAdvisorManager::DISPLAYED_Y() { return SpotInView().displayedY; }
 float BetAdvisorManager::HIDDEN_Y() { return SpotInView().hiddenY; }
 
 Routine BetAdvisorManager::WriteMinBet() {
-  const GameManager& game = GameManager::instance();
-  co_await WaitUntil([&game] { return game.gameStatus.gameIsLoaded; });
-  if (game.HasMissions()) _minBet->SetText(Brelix::IntToFormatString(BetAt(MissionBetIndex())));
+  co_await UntilGameIsLoaded();
+  if (GameManager::instance().HasMissions()) _minBet->SetText(Brelix::IntToFormatString(BetAt(MissionBetIndex())));
 }
 
 Routine BetAdvisorManager::DisplayToaster() {

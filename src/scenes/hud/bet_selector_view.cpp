@@ -22,7 +22,7 @@ constexpr Vec2 kRowScale{0.71f, 1.18f};
 constexpr float kMarkerReach = 620;
 
 Label& KeyText(Node& face, std::string name, float y, float fontSize, const TextStyle& style) {
-  return theme::Text(face, std::move(name), "", {0, y}, {96, 44}, fontSize, style);
+  return theme::Text(face, std::move(name), "", {0, y}, {92, 44}, fontSize, style);
 }
 
 void BuildKey(Node& row, int index, ComboManager& combo, BetManager& bets) {

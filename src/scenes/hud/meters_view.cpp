@@ -45,9 +45,9 @@ Label& BuildBattery(Node& parent, std::string name, float x, std::string_view ma
 BatteriesManager& BuildBatteries(Node& cabinet) {
   Node& root = cabinet.AddChild("Batteries");
   auto& batteries = root.Add<BatteriesManager>();
-  const ColorSwaps amber{{"#c8ff9a", "#fff0a0"}, {"#3fc44a", "#ffa81f"}, {"#17752a", "#c25e0a"}};
+  const ColorSwaps red{{"#d8faff", "#ffd0a8"}, {"#4fe0ff", "#ff5a4a"}, {"#1f7ae0", "#c01c2a"}};
   batteries._pisadasPrize =
-      &BuildBattery(root, "Footprints", -258, "pisada", amber, batteries._pisadasImgs);
+      &BuildBattery(root, "Footprints", -258, "pisada", red, batteries._pisadasImgs);
   batteries._huellasPrize =
       &BuildBattery(root, "Fingerprints", 258, "huella", {}, batteries._huellasImgs);
   batteries._audioBatteries = {AudioClip::Load("meters/battery_cell")};
@@ -128,13 +128,13 @@ BalasManager& BuildBullets(Node& parent) {
 BetAdvisorManager& BuildAdvisor(Node& parent) {
   const Sprite note =
       Sprite::Load("meters/toaster")
-          .WithCaption({"Apuesta mínima", theme::kInkText, 42, {-55, 24}, {340, 50}})
-          .WithCaption({"para las misiones", theme::kInkText, 42, {-55, -19}, {340, 50}});
+          .WithCaption({"Apuesta mínima", theme::kInkText, 36, {50, 55}, {260, 42}})
+          .WithCaption({"para las misiones", theme::kInkText, 36, {50, 19}, {260, 42}});
   auto& advisor = parent.Add<BetAdvisorManager>();
   advisor._toasterImg = &theme::Picture(parent, "Toaster", note);
   Node& toaster = advisor._toasterImg->node();
   toaster.localScale.y = 1 / kAdvisorSqueeze;
-  advisor._minBet = &theme::Text(toaster, "MinBet", "", {220, 3}, {156, 60}, 52, theme::kGoldText);
+  advisor._minBet = &theme::Text(toaster, "MinBet", "", {50, -36}, {186, 52}, 48, theme::kGoldText);
   advisor._toasterImg->color.a = advisor._minBet->color.a = 0;
   return advisor;
 }

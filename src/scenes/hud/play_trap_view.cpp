@@ -71,7 +71,7 @@ PlayTrapManager& BuildPlayTrap(const MainLayers& layers, MainScript& main) {
   tool._mainScript = &main;
 
   const Sprite wrench = theme::RoundButtonSprite(theme::Hue::Grey, 76, Sprite::Load("meters/wrench"));
-  theme::PictureButton(layers.controls, "OpenPlayTrap", wrench, {-500, 330})
+  theme::PictureButton(layers.controls, "OpenPlayTrap", wrench, {-500, 150})
       .onClick.Bind(tool, &PlayTrapManager::ShowPT, true);
 
   tool._ptPopup = &layer.AddChild("Popup", {}, theme::kBackgroundSize);
