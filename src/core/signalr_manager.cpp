@@ -1,12 +1,12 @@
 #include "core/signalr_manager.h"
 
-#include <charconv>
 #include <optional>
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
 #include "platform/runtime/services.h"
 #include "platform/services/hub_connection.h"
+#include "platform/services/numbers.h"
 #include "shell/audio_manager.h"
 #include "shell/marquee_manager.h"
 
@@ -17,13 +17,6 @@ constexpr char kHubName[] = "ChallengesHub";
 constexpr double kRequestTimeoutSeconds = 30;
 // The start-up chain's count while it fetches the challenges itself.
 constexpr int kChallengesStep = 3;
-
-std::optional<int> ReadInteger(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
-}
 
 Routine FetchChallenges() {
   return GameManager::instance().apiManager.SendToServer(APICommands::GetChallenges(),
@@ -86,7 +79,7 @@ Routine SignalRManager::MissionFinishedIE() {
 void SignalRManager::OnChallengeCompleted(const std::vector<std::string>& arguments) {
   const std::string argument = arguments.empty() ? "" : arguments.front();
   Brelix::Log("OnChallengeCompleted has been called through SignalR... " + argument);
-  const std::optional<int> rewardsWaiting = ReadInteger(argument);
+  const std::optional<int> rewardsWaiting = ParseInteger(argument);
   if (!rewardsWaiting) return;
   challengeCompletedCtrl.Stop();
   challengeCompletedCtrl = StartRoutine(ChallengeCompletedIE(*rewardsWaiting));

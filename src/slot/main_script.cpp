@@ -1,8 +1,6 @@
 // Entering and leaving the slot scene.
 #include "slot/main_script.h"
 
-#include <charconv>
-
 #include "core/hooks.h"
 #include "hud/balas_manager.h"
 #include "hud/batteries_manager.h"
@@ -12,6 +10,7 @@
 #include "hud/paytable_manager.h"
 #include "hud/prog_top_manager.h"
 #include "platform/runtime/frame.h"
+#include "platform/services/numbers.h"
 #include "shell/audio_manager.h"
 #include "shell/popup_manager.h"
 #include "slot/reels_manager.h"
@@ -45,9 +44,9 @@ std::optional<std::vector<int>> ParseCells(std::string_view text) {
     const std::string_view entry = text.substr(0, text.find(','));
     text.remove_prefix(std::min(entry.size() + 1, text.size()));
     if (entry.empty()) continue;
-    const char* end = entry.data() + entry.size();
-    const auto [stop, error] = std::from_chars(entry.data(), end, cells.emplace_back());
-    if (error != std::errc() || stop != end) return std::nullopt;
+    const std::optional<int> cell = ParseInteger(entry);
+    if (!cell) return std::nullopt;
+    cells.push_back(*cell);
   }
   return cells;
 }

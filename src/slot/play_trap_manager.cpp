@@ -1,10 +1,9 @@
 #include "slot/play_trap_manager.h"
 
-#include <charconv>
-
 #include "core/brelix.h"
 #include "core/game_manager.h"
 #include "platform/services/json.h"
+#include "platform/services/numbers.h"
 #include "platform/ui/input_field.h"
 #include "slot/main_script.h"
 
@@ -13,15 +12,10 @@ namespace {
 
 constexpr size_t kForcedResultSize = 3;
 
-// The whole text must be one integer, spaces around it aside.
-std::optional<int> ParseInteger(std::string_view text) {
+std::string_view Trimmed(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
   while (text.ends_with(' ')) text.remove_suffix(1);
-  int value = 0;
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, value);
-  if (error != std::errc() || end != last) return std::nullopt;
-  return value;
+  return text;
 }
 
 template <class Request>
@@ -36,11 +30,11 @@ Request ForCurrentBet() {
 }  // namespace
 
 void PlayTrapManager::Start() {
-  _playTraps = {{11, {12, 2}},        {12, {6, 3}},      {5, {18, 2}},          {0, {10, 1}},
-                {2, {_botPremio, 1}}, {3, {11, 15, 1}},  {4, {1, 7, 15}},       {1, {18, 0}},
-                {10, {5, 0}},         {9, {30, 0}},      {22, {_topPremio, 0}}, {13, {40, 0}},
-                {23, {0, 3, 3}},      {16, {15, 13, 10}}, {20, {15, 6, 15}},    {21, {16, 3, 17}},
-                {14, {7, 9, 14}},     {6, {34, 0}},      {7, {35, 0}},          {8, {36, 0}},
+  _playTraps = {{11, {12, 2}},        {12, {6, 3}},       {5, {18, 2}},          {0, {10, 1}},
+                {2, {_botPremio, 1}}, {3, {11, 15, 1}},   {4, {1, 7, 15}},       {1, {18, 0}},
+                {10, {5, 0}},         {9, {30, 0}},       {22, {_topPremio, 0}}, {13, {40, 0}},
+                {23, {0, 3, 3}},      {16, {15, 13, 10}}, {20, {15, 6, 15}},     {21, {16, 3, 17}},
+                {14, {7, 9, 14}},     {6, {34, 0}},       {7, {35, 0}},          {8, {36, 0}},
                 {19, {42, 1}}};
 }
 
@@ -108,7 +102,7 @@ std::string PlayTrapManager::SendPlayTrapDistribution() const {
 std::optional<std::vector<int>> PlayTrapManager::TypedResult() const {
   std::vector<int> result;
   for (const InputField* input : {_input1, _input2, _input3}) {
-    const std::optional<int> value = ParseInteger(input->text());
+    const std::optional<int> value = ParseInteger(Trimmed(input->text()));
     if (!value) return std::nullopt;
     result.push_back(*value);
   }

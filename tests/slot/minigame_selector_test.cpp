@@ -17,7 +17,7 @@ class RouletteTest : public MetersFixture {
   }
 
   void AwaitStepping() {
-    Await("the roulette", [] { return roulette().sorteando; });
+    Await("the roulette", [] { return roulette().sorteando && driver().tiradaTerminada(); });
   }
 
   // The backend awards `forced`, and the client is told that it is `told`.
@@ -32,7 +32,7 @@ class RouletteTest : public MetersFixture {
 
 TEST_F(RouletteTest, StepsUntilStopAndThenLandsOnTheServersChoice) {
   EnterSlot(View::Left);
-  Spin("identityParadeMinigame");
+  Spin("shootingGalleryMinigame");
   Await("the panel", [] { return roulette()._leftMinigames->activeSelf(); });
   EXPECT_FALSE(driver().tiradaTerminada()) << "STOP is offered before the stepping";
   AwaitStepping();
@@ -41,12 +41,13 @@ TEST_F(RouletteTest, StepsUntilStopAndThenLandsOnTheServersChoice) {
   game.WaitUntil([&] { return seen.insert(Icons()), false; }, 10);
   EXPECT_EQ(seen, (std::set<std::string>{"#. ...", ".# ..."}));
 
+  Await("the other icon", [] { return Icons() == ".# ..."; });
   Press("Play");
   const uint64_t stopped = game.frames();
   Await("the landing", [] { return roulette().sorteoFin; });
-  EXPECT_EQ(Icons(), ".# ...");
+  EXPECT_EQ(Icons(), "#. ...");
   EXPECT_NEAR(game.frames() - stopped, 14 * 5 + 90, 6);
-  AwaitScene("RuedaDeReconocimientoMinigame");
+  AwaitScene("GaleriaDeTiroMinigame");
 }
 
 TEST_F(RouletteTest, AStopOnTheChosenIconStepsNoFurther) {

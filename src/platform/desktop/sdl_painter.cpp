@@ -14,8 +14,34 @@ constexpr float kBudgetInScreens = 16;
 constexpr SDL_Color kGround{0x0b, 0x14, 0x30, 0xff};
 
 SDL_Color ToBytes(Color color) {
-  const auto byte = [](float v) { return static_cast<Uint8>(std::lround(255 * std::clamp(v, 0.f, 1.f))); };
+  const auto byte = [](float v) {
+    return static_cast<Uint8>(std::lround(255 * std::clamp(v, 0.f, 1.f)));
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+// SDL's software renderer multiplies a tilted triangle's area by its texture coordinates in 32 bits
+// and reads outside the texture when that overflows, so a large tilted picture is drawn in tiles.
+// This is how many there are along each side.
+int CutsFor(const Quad& quad, const Raster& raster) {
+  constexpr float kLargestProduct = 1 << 27;
+  const Vec2 across = quad[1].pixel - quad[0].pixel;
+  const Vec2 down = quad[3].pixel - quad[0].pixel;
+  if (across.y == 0 && down.x == 0) return 1;
+  const float texels = std::max(static_cast<float>(raster.width), down.Length());
+  return 1 +
+         static_cast<int>(std::sqrt(across.Length() * down.Length() * texels / kLargestProduct));
+}
+
+Quad TileOf(const Quad& quad, int column, int row, int cuts) {
+  const auto mix = [cuts](const Vertex& a, const Vertex& b, int step) {
+    const float t = static_cast<float>(step) / cuts;
+    return Vertex{Lerp(a.pixel, b.pixel, t), Lerp(a.uv, b.uv, t)};
+  };
+  const auto at = [&](int x, int y) {
+    return mix(mix(quad[0], quad[1], x), mix(quad[3], quad[2], x), y);
+  };
+  return {at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)};
 }
 
 SurfacePtr Rasterise(const Raster& raster) {
@@ -74,14 +100,20 @@ void SdlPainter::Evict() {
 }
 
 bool SdlPainter::IsInSight(const Quad& quad) const {
-  const auto [left, right] = std::minmax({quad[0].pixel.x, quad[1].pixel.x, quad[2].pixel.x, quad[3].pixel.x});
-  const auto [top, bottom] = std::minmax({quad[0].pixel.y, quad[1].pixel.y, quad[2].pixel.y, quad[3].pixel.y});
+  const auto [left, right] =
+      std::minmax({quad[0].pixel.x, quad[1].pixel.x, quad[2].pixel.x, quad[3].pixel.x});
+  const auto [top, bottom] =
+      std::minmax({quad[0].pixel.y, quad[1].pixel.y, quad[2].pixel.y, quad[3].pixel.y});
   return !_clip.Intersect({{left, top}, {right, bottom}}).IsEmpty();
 }
 
 void SdlPainter::Draw(const Raster& raster, std::span<const Quad> quads, Color color) {
   for (const Quad& quad : quads) {
-    if (IsInSight(quad)) Submit(TextureOf(raster), quad, color, color);
+    const int cuts = CutsFor(quad, raster);
+    for (int i = 0; i < cuts * cuts; ++i) {
+      const Quad tile = cuts == 1 ? quad : TileOf(quad, i % cuts, i / cuts, cuts);
+      if (IsInSight(tile)) Submit(TextureOf(raster), tile, color, color);
+    }
   }
 }
 
