@@ -127,7 +127,7 @@ Routine GaleriaDeTiroManager::AnimatingShoot(int row) {
     co_await PlayEndAnimation(_rowChoices, _ac_t_GaleriaLoopEnd);
     co_return;
   }
-  RetireCard(row, card);
+  SetItem(row, card);
   _canFlickerIdleItems = true;
   _isShooting = false;
   SetPickOpen(true);
@@ -193,7 +193,8 @@ Routine GaleriaDeTiroManager::SlideColumn(int row) {
   co_await WaitSeconds(kSlideSettleSeconds);
 }
 
-void GaleriaDeTiroManager::RetireCard(int row, SingleItem& card) {
+// Puts a shot card away, hidden behind the last of its column.
+void GaleriaDeTiroManager::SetItem(int row, SingleItem& card) {
   card.node().localPosition.y += kCardSpacing * static_cast<float>(rows[row].items.size());
   card.text->SetEnabled(false);
   card.sprite->SetEnabled(false);

@@ -69,7 +69,7 @@ class GaleriaDeTiroManager final : public ShootingMinigame {
   Routine WinBonos(int amount);
   Routine WinCoins(int amount);
   Routine SlideColumn(int row);
-  void RetireCard(int row, SingleItem& card);
+  void SetItem(int row, SingleItem& card);
 
   // Null when the column has none left.
   SingleItem* FrontCard(int row) const;

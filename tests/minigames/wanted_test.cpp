@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <set>
 
 #include "minigames/se_busca_manager.h"
@@ -106,6 +105,15 @@ TEST_F(WantedTest, WithEveryoneArrestedTheHighlightRestsAndStopStillEndsTheGame)
   EXPECT_EQ(HighlightedOver(3).size(), 1u);
   Press("Stop");
   AwaitScene("Main");
+}
+
+TEST_F(WantedTest, QuittingBeforeStopStillPaysTheCatch) {
+  SitAt(Cabinet::TopRight);
+  Win("wantedBoss", kScene);
+  const int reward = Gang().front().value;
+  game.Restart();
+  Enter("Main");
+  EXPECT_EQ(Collect(), Winnings{.coins = reward});
 }
 
 TEST_F(WantedTest, AnUnplayableDrawGoesBackToTheSlot) {

@@ -62,10 +62,17 @@ std::vector<Sprite> HitFrames(const std::string& name) {
           reeling({0, -160})};
 }
 
+// Every other flat has painted its shutter blue.
+Sprite Shutter(std::size_t window) {
+  if (window % 2 == 0) return Art("shutter");
+  return Art("shutter").Recolored({{"#2a6a58", "#2c5596"}, {"#3f9a78", "#4a82cf"}, {"#2f7f62", "#3868b0"}, {"#1f5a48", "#22447e"}});
+}
+
 void BuildWindows(Node& layer, TiroteoManager& game) {
-  const std::vector<Sprite> opening = SlidingFrames(Art("shutter"), {0, 70, 140, 200, 246});
   for (const Vec2 centre : kWindows) {
     const std::string number = std::to_string(game.positions.size());
+    const std::vector<Sprite> opening =
+        SlidingFrames(Shutter(game.positions.size()), {0, 70, 140, 200, 246});
     Node& window = layer.AddChild("Opening" + number, centre, kWindowSize);
     window.Add<Mask>();
     game.windowMask.push_back(&theme::Picture(window, "Room", Art("room")));
@@ -79,6 +86,9 @@ void BuildWindows(Node& layer, TiroteoManager& game) {
     Button& button = theme::TouchArea(layer, "Window" + number, centre, {330, 360});
     button.onClick.Bind(game, &TiroteoManager::Click);
     game.positionButtons.push_back(&button);
+  }
+  for (const Vec2 place : {Vec2{-165, 206}, Vec2{165, -174}, Vec2{470, 206}, Vec2{-470, -174}}) {
+    theme::Picture(layer, "Geranium", Art("geranium"), place);
   }
 }
 
@@ -98,9 +108,10 @@ void CastCharacters(TiroteoManager& game) {
 
 void BuildPaytable(Node& layer, TiroteoManager& game) {
   for (int id = 0; id < kCrooks; ++id) {
-    const Vec2 position{260 * (static_cast<float>(id) - 1.5f), 556};
+    const Vec2 position{260 * (static_cast<float>(id) - 1.5f), 540};
+    const Sprite medal = Art("medal").WithOverlay(Portrait(kCharacters[id].name), {0, 10}, {156, 144});
+    theme::Picture(layer, "Crook", medal, position + Vec2{0, 96});
     Node& plate = theme::Plate(layer, "Reward" + std::to_string(id), {236, 88}, position);
-    theme::Picture(plate, "Face", Portrait(kCharacters[id].name), {0, 98}, {130, 120});
     theme::Picture(plate, "Coin", "common/coin", {-72, 0}, {50, 50});
     game.paytableItems.push_back(&theme::Text(plate, "Value", "", {26, 0}, {136, 56}, 48));
   }
@@ -143,9 +154,9 @@ void BuildCrossFireScene(Node& root) {
   BuildPaytable(layer, game);
   theme::MinigameHeading(layer, game, "TIROTEO", "¡DISPARA SOLO A LOS MALOS!");
   game.balasText =
-      &theme::Counter(layer, "Bullets", "minigames/bullet", {-325, -510}, 260, theme::kWhiteText);
+      &theme::Counter(layer, "Bullets", "minigames/bullet", {-325, -510}, 340, theme::kWhiteText);
   game.prizesText =
-      &theme::Counter(layer, "Coins", "common/coin", {330, -510}, 380, theme::kGoldText);
+      &theme::Counter(layer, "Coins", "common/coin", {325, -510}, 340, theme::kGoldText);
   BuildSiren(layer);
   BuildDial(layer, game);
   theme::ShootingHand(layer, game);

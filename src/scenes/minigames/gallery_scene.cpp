@@ -62,6 +62,7 @@ void BuildGalleryScene(Node& root) {
   auto& game = layer.Add<GaleriaDeTiroManager>();
   theme::Background(layer, "minigames/gallery/range");
   BuildLanes(layer, game);
+  theme::Picture(layer, "Shade", "minigames/gallery/shade", {0, 320}, {1440, 500});
   theme::Picture(layer, "Canopy", "minigames/gallery/canopy", {0, 900});
   theme::Picture(layer, "Bench", "minigames/gallery/bench", {0, -820});
   theme::MinigameHeading(layer, game, "GALERÍA DE TIRO", "¡TOCA UNA DIANA PARA DISPARAR!");

@@ -18,10 +18,10 @@ struct Poster {
 // By member. The boss hangs in the middle of the board, where its threads meet.
 constexpr std::array<Poster, 5> kPosters{{
     {"EL JEFE", {0, 40}, 0, 1.36f},
-    {"EL RATA", {-342, 370}, 3, 1},
-    {"EL ARMARIO", {342, 370}, -3, 1},
-    {"LA CONDESA", {-342, -290}, -2.5f, 1},
-    {"EL CRESTA", {342, -290}, 2.5f, 1},
+    {"EL RATA", {-342, 425}, 3, 1},
+    {"EL ARMARIO", {342, 425}, -3, 1},
+    {"LA CONDESA", {-342, -345}, -2.5f, 1},
+    {"EL CRESTA", {342, -345}, 2.5f, 1},
 }};
 constexpr TextStyle kPosterInk{Font::Display, {}, Color::Hex(0x5a2408)};
 
@@ -47,7 +47,12 @@ void PinPoster(Node& layer, SeBuscaManager& game, int member) {
   game.frameValues.push_back(&theme::Text(frame.node(), "Value", "", {24, 0}, {160, 48}, 44));
   game._evilManCapturedFrameSprite.push_back(
       reward.Filtered(theme::kDimmed).WithCaption({"EN PRISIÓN", theme::kWhiteText, 32}));
-  game.evilManOutlines.push_back(&theme::Highlight(sheet, {280, 370}));
+
+  // Gold would be lost on the cork.
+  Image& outline = theme::Highlight(sheet, {225, 297});
+  outline.sprite = outline.sprite.Recolored({{"#ffc933", "#2fb8ff"}});
+  outline.node().SetScale(1.3f);
+  game.evilManOutlines.push_back(&outline);
 }
 
 void LoadSounds(SeBuscaManager& game) {
