@@ -36,8 +36,12 @@ T Required(std::optional<T> value, const char* usage) {
 }
 
 Json Look() {
-  Json look = {{"scene", Scenes::ActiveName()}, {"popup", nullptr}, {"status", nullptr},
-               {"bank", 0},                     {"bonos", 0},       {"bet", 0}};
+  Json look = {{"scene", Scenes::ActiveName()},
+               {"popup", nullptr},
+               {"status", nullptr},
+               {"bank", 0},
+               {"bonos", 0},
+               {"bet", 0}};
   if (!PopupManager::IsInstanceNull()) {
     if (const auto popup = PopupManager::instance().shownType()) look["popup"] = ToString(*popup);
   }
@@ -101,6 +105,16 @@ std::string Commands::Answer(const std::string& line) {
   try {
     if (verb == "look" && rest.empty()) {
       answer = Look();
+    } else if (verb == "autoplay") {
+      const auto plays = ToNumber(rest);
+      const AutoPlayReport report =
+          _player.Play(static_cast<int>(Required(plays >= 0 ? plays : std::nullopt, "autoplay N")));
+      _hasStalled = report.stalls > 0;
+      answer = {{"plays", report.plays},
+                {"frames", report.frames},
+                {"stalls", report.stalls},
+                {"mismatches", report.mismatches},
+                {"seen", report.seen}};
     } else {
       Act(_game, verb, rest);
     }

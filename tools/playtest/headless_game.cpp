@@ -43,15 +43,13 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
 HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::Launch() {
-  HttpClient* http = nullptr;
   if (_backend) {
-    _inProcessHttp = std::make_unique<InProcessHttp>(*_backend, _clock);
-    http = _inProcessHttp.get();
+    _transport = std::make_unique<InProcessHttp>(*_backend, _clock);
   } else {
-    _realHttp = std::make_unique<PacedHttp>(std::make_unique<CurlHttpClient>(_options.config.caFile));
-    http = _realHttp.get();
+    _transport = std::make_unique<CurlHttpClient>(_options.config.caFile);
   }
-  RuntimeOptions options = _installation.Connect(_clock, *http);
+  _watchedHttp = std::make_unique<WatchedHttp>(*_transport, _watcher);
+  RuntimeOptions options = _installation.Connect(_clock, *_watchedHttp);
   options.screenSize = _options.size;
   options.seed = _options.seed + _frames;
   _runtime = std::make_unique<Runtime>(options);
@@ -65,7 +63,7 @@ void HeadlessGame::Restart() {
 }
 
 void HeadlessGame::Step() {
-  if (_realHttp && _realHttp->IsBusy()) std::this_thread::sleep_for(FromSeconds(kFrameSeconds));
+  if (!_backend && _watchedHttp->IsBusy()) std::this_thread::sleep_for(FromSeconds(kFrameSeconds));
   ++_frames;
   _clock.Advance(kFrameSeconds);
   _runtime->Step(static_cast<float>(kFrameSeconds));

@@ -14,7 +14,7 @@
 #include "platform/services/clock.h"
 #include "platform/ui/stage.h"
 #include "tools/playtest/in_process_http.h"
-#include "tools/playtest/paced_http.h"
+#include "tools/playtest/watched_http.h"
 
 namespace zerrow {
 
@@ -68,7 +68,9 @@ class HeadlessGame {
 
   bool isInProcess() const { return _backend != nullptr; }
   devserver::Backend& backend() { return *_backend; }
-  InProcessHttp& http() { return *_inProcessHttp; }
+  InProcessHttp& http() { return dynamic_cast<InProcessHttp&>(*_transport); }
+  // Hears every response before the game does, across restarts. An empty one removes it.
+  void SetWatcher(WatchedHttp::Watcher watcher) { _watcher = std::move(watcher); }
   SimulatedClock& clock() { return _clock; }
   Installation& installation() { return _installation; }
   Runtime& runtime() { return *_runtime; }
@@ -82,8 +84,9 @@ class HeadlessGame {
   SimulatedClock _clock;
   std::unique_ptr<devserver::Backend> _backend;
   Installation _installation;
-  std::unique_ptr<InProcessHttp> _inProcessHttp;
-  std::unique_ptr<PacedHttp> _realHttp;
+  std::unique_ptr<HttpClient> _transport;
+  WatchedHttp::Watcher _watcher;
+  std::unique_ptr<WatchedHttp> _watchedHttp;
   std::unique_ptr<Offscreen> _screen;
   std::unique_ptr<Runtime> _runtime;
   uint64_t _frames = 0;

@@ -27,13 +27,16 @@ int main(int argc, char** argv) {
   using namespace zerrow;
   HeadlessOptions headless;
   std::string configFile;
+  bool faults = false;
   std::string size = "1080x1920";
   CLI::App options("Runs the game without a window, by commands on standard input.", "playtest");
-  options.add_option("--config", configFile, "Use this backend, not one in this process");
+  auto* config =
+      options.add_option("--config", configFile, "Use this backend, not one in this process");
   options.add_option("--data-dir", headless.dataDir, "Keep the installation's data here");
   options.add_option("--seed", headless.seed, "Of every random source");
   options.add_option("--size", size, "Of the screen")->capture_default_str();
   options.add_option("--locale", headless.locale, "Of the device")->capture_default_str();
+  options.add_flag("--faults", faults, "Let things go wrong during autoplay")->excludes(config);
 
   return RunProgram(options, argc, argv, [&] {
     headless.size = ParseSize(size);
@@ -41,9 +44,10 @@ int main(int argc, char** argv) {
     if (headless.realNetwork) headless.config = AppConfig::Load(configFile);
 
     HeadlessGame game(headless);
-    Commands commands(game);
+    Commands commands(game, {.seed = headless.seed, .faults = faults});
     for (std::string line; std::getline(std::cin, line);) {
       if (!line.empty()) std::cout << commands.Answer(line) << std::endl;
+      if (commands.hasStalled()) return 1;
     }
     return 0;
   });
