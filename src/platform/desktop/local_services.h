@@ -19,7 +19,8 @@ class LocalPushService final : public PushService {
  public:
   explicit LocalPushService(const std::string& dataDir = {});
 
-  void Initialize(const std::string& appId, InFocusDisplay display) override;
+  void Initialize(const std::string& appId, InFocusDisplay display, Observers observers) override;
+  SubscriptionState GetPermissionSubscriptionState() override { return {true, _isInitialized}; }
   void RequestIds(IdsCallback onIds) override;
   void SendTag(const std::string& key, const std::string& value) override;
   void PostNotification(const PushNotification& notification, PostCallback onAnswer) override;

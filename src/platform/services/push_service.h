@@ -28,10 +28,25 @@ class PushService : public Pollable {
   // What becomes of a notification that arrives while the app is in front.
   enum class InFocusDisplay { None, SystemNotification };
 
+  // What the service reports as it happens. Each does nothing unless replaced.
+  struct Observers {
+    std::function<void()> notificationReceived = [] {};
+    std::function<void()> notificationOpened = [] {};
+    std::function<void()> permissionChanged = [] {};
+    std::function<void()> subscriptionChanged = [] {};
+    std::function<void()> emailSubscriptionChanged = [] {};
+  };
+
+  struct SubscriptionState {
+    bool isPermitted = false;
+    bool isSubscribed = false;
+  };
+
   using IdsCallback = std::function<void(const std::string& playerId, const std::string& token)>;
   using PostCallback = std::function<void(bool posted, const std::string& answerJson)>;
 
-  virtual void Initialize(const std::string& appId, InFocusDisplay display) = 0;
+  virtual void Initialize(const std::string& appId, InFocusDisplay display, Observers observers) = 0;
+  virtual SubscriptionState GetPermissionSubscriptionState() = 0;
   // Answered once the service is initialised and knows the player. The token may be empty.
   virtual void RequestIds(IdsCallback onIds) = 0;
   virtual void SendTag(const std::string& key, const std::string& value) = 0;
