@@ -38,11 +38,20 @@ class SlotTest : public GameTest {
     Enter("Main");
   }
 
-  void AwaitIdle() {
-    Await("the end of the play", [] {
-      return Scenes::ActiveName() == "Main" && main().tiradaTerminada() &&
-             MarqueeManager::instance().btnsInteractables;
-    });
+  static bool IsIdle() {
+    return Scenes::ActiveName() == "Main" && main().tiradaTerminada() &&
+           MarqueeManager::instance().btnsInteractables;
+  }
+  void AwaitIdle() { Await("the end of the play", IsIdle); }
+
+  // Stops any draw and collects any gamble, until the play is over.
+  void PlayOut() {
+    const auto stopOrCollect = [this] {
+      if (reels().reelsAreRandom) game.Tap("Play");
+      if (slot::Hud().canPlayUpDouble) game.Tap("Collect");
+      return IsIdle();
+    };
+    Await("the play to be played out", stopOrCollect, 180);
   }
 
   void AwaitOffer(const std::string& control) {

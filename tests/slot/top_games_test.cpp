@@ -1,0 +1,135 @@
+#include "platform/ui/label.h"
+#include "tests/slot/slot_test.h"
+
+namespace zerrow {
+namespace {
+
+using slot::Result;
+
+class TopGamesTest : public SlotTest {
+ protected:
+  // The view that the state, the stored keys and the panel all agree on.
+  void ExpectView(View view) {
+    const bool down = view == View::Bottom;
+    EXPECT_EQ(state().cameraIsDown, down);
+    EXPECT_EQ(preferences().GetInt(GameStatus::kCameraIsUpKey), !down);
+    EXPECT_EQ(preferences().GetInt(GameStatus::kCameraIsTopRightKey), !state().cameraIsTopLeft);
+    if (!down) EXPECT_EQ(state().cameraIsTopLeft, view == View::Left);
+    const Image* middle =
+        down ? reels().GetBottomReelImg(14) : reels().GetTopReelImg(4, view == View::Left);
+    EXPECT_LT(middle->node().worldPosition().Length(), 50);
+    EXPECT_EQ(game.Control("AutoNudge").has_value(), down);
+  }
+
+  void Switch(const std::string& button) {
+    Press(button);
+    EXPECT_FALSE(main().CheckBeforePlaying(true));
+    AwaitIdle();
+    game.Wait(1);
+  }
+
+  void SpinAtLeastBet(const std::string& outcome) {
+    game.Tap("Bet0");
+    Spin(outcome);
+    AwaitIdle();
+  }
+};
+
+TEST_F(TopGamesTest, SwitchesReachEveryGameAndTheViewSurvivesARestart) {
+  Open();
+  Switch("GameSwitch");
+  ExpectView(View::Left);
+  Switch("TopSwitch");
+  ExpectView(View::Right);
+  QuitAndComeBack();
+  AwaitIdle();
+  ExpectView(View::Right);
+  Switch("GameSwitch");
+  ExpectView(View::Bottom);
+
+  state().bonos = 1;
+  Switch("GameSwitch");
+  ExpectView(View::Left);
+}
+
+TEST_F(TopGamesTest, WithoutBonosTheSwitchOnlyWarns) {
+  Open(View::Left, 0);
+  ExpectView(View::Bottom);
+  game.Tap("GameSwitch");
+  game.Wait(0.6);
+  EXPECT_TRUE(game.ShowsText("FALTAN BONOS"));
+  const float height = main()._cambioApuestaText->node().localPosition.y;
+  game.Tap("GameSwitch");
+  EXPECT_GE(main()._cambioApuestaText->node().localPosition.y, height);
+  ExpectView(View::Bottom);
+}
+
+TEST_F(TopGamesTest, RunningOutOfBonosMovesLeftAndThenDown) {
+  Open(View::Right, 3);
+  SpinAtLeastBet("nothing");
+  ExpectView(View::Left);
+  SpinAtLeastBet("nothing");
+  ExpectView(View::Bottom);
+  ExpectBalanceOfServer();
+}
+
+TEST_F(TopGamesTest, FixedWildIsDrawnCountsDownAndSurvivesARestart) {
+  Open(View::Right);
+  Spin("fixedWild");
+  AwaitOffer("Play");
+  game.Wait(10);
+  EXPECT_TRUE(reels().reelsAreRandom);
+  state().bank = 0;
+  Press("Play");
+  AwaitIdle();
+  EXPECT_EQ(PlaysSent(), 1);
+  const int cell = slot::ShownFixedWild()->wildPosition;
+
+  for (const char* left : {"3", "2", "1"}) {
+    const Image& marker = *reels()._wildFixSpecialAgentImg;
+    EXPECT_TRUE(marker.enabled());
+    const Vec2 place = reels().GetTopReelImg(cell, false)->node().worldPosition();
+    EXPECT_LT((marker.node().worldPosition() - place).Length(), 1);
+    EXPECT_EQ(reels()._wildSpecialAgentRemaining->text(), left);
+    Spin("nothing");
+    AwaitIdle();
+    if (*left == '3') QuitAndComeBack();
+    AwaitIdle();
+  }
+  EXPECT_FALSE(reels()._wildFixSpecialAgentImg->enabled());
+  EXPECT_EQ(reels().WildFixRemaining(false), 0);
+}
+
+TEST_F(TopGamesTest, FixedWildTakesTheFigureOfItsLineAndGoesEvenWithAMeterPrize) {
+  Open(View::Left);
+  Spin("fixedWild");
+  PlayOut();
+  const int cell = reels().wildHalvoryPosition;
+  Spin("nothing", [=](Reply& reply) {
+    reply["lines"] = {{{"lineNumber", 1}, {"sequence", {cell}}, {"symbol", 3}}};
+  });
+  AwaitIdle();
+  EXPECT_EQ(ShownGrid()[cell], 3);
+  EXPECT_EQ(Result().grid[cell], 3);
+
+  Spin("lights", [](Reply& reply) { reply["gameStatus"].erase("fixWild"); });
+  PlayOut();
+  EXPECT_FALSE(reels()._wildFixHalvoryImg->enabled());
+}
+
+TEST_F(TopGamesTest, ProgressiveDrawShowsItsOwnGridAndThenThePrize) {
+  Open(View::Left);
+  Spin("progressiveDraw");
+  AwaitOffer("Play");
+  EXPECT_EQ(ShownGrid(), slot::Features().progressive->grid);
+  game.Wait(0.5);
+  Press("Play");
+  Await("the second spin", [] { return reels().reelsAreMoving; });
+  EXPECT_NEAR(SecondsUntil([] { return !reels().reelsAreMoving; }), 1.5 + 1.2, 0.1);
+  EXPECT_EQ(ShownGrid(), Result().grid);
+  PlayOut();
+  ExpectBalanceOfServer();
+}
+
+}  // namespace
+}  // namespace zerrow
