@@ -34,7 +34,7 @@ class BetSelectorTest : public MetersFixture {
 };
 
 TEST_F(BetSelectorTest, ShowsTheBetsAndPrizesOfEachGame) {
-  EnterSlot();
+  Open(View::Bottom, 1000);
   const auto& table = InScene<PaytableManager>();
   Press("Bet1");
   EXPECT_EQ(state().bet, 500);
@@ -59,7 +59,7 @@ TEST_F(BetSelectorTest, ShowsTheBetsAndPrizesOfEachGame) {
 }
 
 TEST_F(BetSelectorTest, LowersTheBetOnlyWhereThatHelps) {
-  EnterSlot(View::Right);
+  Open(View::Right);
   const struct {
     int64_t bank;
     int64_t bonos;
@@ -89,7 +89,7 @@ TEST_F(BetSelectorTest, LowersTheBetOnlyWhereThatHelps) {
 
 TEST_F(BetSelectorTest, LocksDuringAPlayAndStaysDeadWithoutCoins) {
   backend().SetCoins(1100);
-  EnterSlot();
+  Open();
   EXPECT_EQ(LiveButtons(), "###......");
   Spin("nothing");
   EXPECT_EQ(LiveButtons(), ".........");
@@ -110,7 +110,7 @@ TEST_F(BetSelectorTest, ABetLoweredToTheMinimumAtEntryIsTheOneCharged) {
 }
 
 TEST_F(BetSelectorTest, SurvivesMoreOrFewerBetsThanButtons) {
-  EnterSlot();
+  Open();
   std::vector<int>& list = hub().settings.mobile.bets;
   list.insert(list.end(), {60000, 70000});
   state().betIndex = 16;
@@ -130,7 +130,7 @@ TEST_F(BetSelectorTest, SurvivesMoreOrFewerBetsThanButtons) {
 }
 
 TEST_F(BetSelectorTest, TogglingAtAnyMomentOfAGameChangeNeverHangsIt) {
-  EnterSlot();
+  Open();
   const Node& panel = *Scenes::ActiveRoot().Find("Window/Prizes");
   for (int frames = -20; frames < 50; frames += 3) {
     for (int presses = 1; presses <= 2; ++presses) {
@@ -140,14 +140,14 @@ TEST_F(BetSelectorTest, TogglingAtAnyMomentOfAGameChangeNeverHangsIt) {
         for (int i = 0; i < presses; ++i) game.Tap("Opener");
       };
       if (frames < 0) toggle();
-      if (frames >= 0) driver().GameBtn(false);
+      if (frames >= 0) main().GameBtn(false);
       for (int i = 0; i < std::abs(frames); ++i) game.Step();
-      if (frames < 0) driver().GameBtn(false);
+      if (frames < 0) main().GameBtn(false);
       if (frames >= 0) toggle();
       game.Wait(2);
 
       ASSERT_NE(state().cameraIsDown, wasDown);
-      ASSERT_TRUE(driver().tiradaTerminada());
+      ASSERT_TRUE(main().tiradaTerminada());
       ASSERT_EQ(game.Control("Bet8").has_value(), combo().opened);
       ASSERT_EQ(panel.localPosition.y == 0, combo().opened);
     }
@@ -155,7 +155,7 @@ TEST_F(BetSelectorTest, TogglingAtAnyMomentOfAGameChangeNeverHangsIt) {
 }
 
 TEST_F(BetSelectorTest, AdvisesOfTheMissionsBetUntilItIsReached) {
-  EnterSlot();
+  Open();
   const Node& toaster = advisor()._toasterImg->node();
   EXPECT_FALSE(advisor().IsDeployed());
   Press("Bet1");
@@ -182,7 +182,7 @@ TEST_F(BetSelectorTest, AdvisesOfTheMissionsBetUntilItIsReached) {
 
 TEST_F(BetSelectorTest, GivesNoAdviceWithoutMissions) {
   backend().settings().missions = false;
-  EnterSlot();
+  Open();
   Press("Bet0");
   game.Wait(0.5);
   EXPECT_EQ(state().bet, 250);

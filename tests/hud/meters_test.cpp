@@ -15,8 +15,8 @@ constexpr double kFrame = 1.5 / HeadlessGame::kFramesPerSecond;
 
 class MetersTest : public MetersFixture {
  protected:
-  static ProgTopManager& top() { return *driver()._progTopManager; }
-  static BatteriesManager& batteries() { return *driver()._batteriesManager; }
+  static ProgTopManager& top() { return *main()._progTopManager; }
+  static BatteriesManager& batteries() { return *main()._batteriesManager; }
 
   static void SetCounter(int key, std::vector<int> counts) {
     features().multipleProgressives = MultipleProgressives{.counters = {{key, std::move(counts)}}};
@@ -36,19 +36,16 @@ class MetersTest : public MetersFixture {
 };
 
 TEST_F(MetersTest, TopLightsComeOnOneByOneAndWrapWhenFull) {
-  EnterSlot();
+  Open();
   const struct {
     int before, total, won;
     std::string lit;
     int count, lightsShown;
   } cases[] = {
-      {1, 3, 2, "###.....", 3, 2},
-      {6, 8, 2, "########", 0, 2},
+      {1, 3, 2, "###.....", 3, 2},        {6, 8, 2, "########", 0, 2},
       {0, 1, 3, ".....###", 3, 3},  // a total below the win counts back from the end
-      {8, 8, 0, "########", 0, 0},
-      {7, 12, 5, "########", 0, 1},
-      {99, INT_MAX, 1, "########", 0, 0},
-      {0, 0, INT_MAX, "########", 0, 8},
+      {8, 8, 0, "########", 0, 0},        {7, 12, 5, "########", 0, 1},
+      {99, INT_MAX, 1, "########", 0, 0}, {0, 0, INT_MAX, "########", 0, 8},
       {-4, 3, INT_MIN, "........", 0, 0},
   };
   for (const auto& c : cases) {
@@ -64,7 +61,7 @@ TEST_F(MetersTest, TopLightsComeOnOneByOneAndWrapWhenFull) {
 }
 
 TEST_F(MetersTest, APlayLightsTheRowOfItsGameAndEmptyingDarkensIt) {
-  EnterSlot(View::Left);
+  Open(View::Left);
   Spin("lights");
   AwaitRest();
   EXPECT_GT(top().numExamenes, 0);
@@ -76,10 +73,10 @@ TEST_F(MetersTest, APlayLightsTheRowOfItsGameAndEmptyingDarkensIt) {
 }
 
 TEST_F(MetersTest, TheBoardShowsTheGangOfTheBet) {
-  EnterSlot();
+  Open();
   const GangPrize coins{0, 5500, false};
-  features().wantedMinigame = {{{1000, {coins, {1, 5000, false}, {0, 9, true}}},
-                                {2000, std::vector<GangPrize>(7, coins)}}};
+  features().wantedMinigame = {
+      {{1000, {coins, {1, 5000, false}, {0, 9, true}}}, {2000, std::vector<GangPrize>(7, coins)}}};
   top().ActivarWantedIni();
   EXPECT_EQ(Board(), "5,5K 20 X - -");
   Press("Bet3");
@@ -100,7 +97,7 @@ TEST_F(MetersTest, TheBoardShowsTheGangOfTheBet) {
 }
 
 TEST_F(MetersTest, ABatteryTakesTheAddedCellsThatFit) {
-  EnterSlot();
+  Open();
   const struct {
     std::vector<int> before;
     int footprints, fingerprints;
@@ -127,7 +124,7 @@ TEST_F(MetersTest, ABatteryTakesTheAddedCellsThatFit) {
 }
 
 TEST_F(MetersTest, CellsWonInAMinigameAreHeldBackAndThenBlinkLonger) {
-  EnterSlot();
+  Open();
   SetCounter(state().bet, {0, 4});
   features().multipleProgressives->won = {state().bet, std::vector{2, 0}};
   state().status = state().oldStatus = GameStatus::MINIGAME;
@@ -139,11 +136,11 @@ TEST_F(MetersTest, CellsWonInAMinigameAreHeldBackAndThenBlinkLonger) {
 }
 
 TEST_F(MetersTest, ABatteryWaitsForTheDropDownAndBelongsToItsBet) {
-  EnterSlot();
+  Open();
   Press("Opener");
   Spin("footprint");
   game.Wait(15);
-  EXPECT_FALSE(driver().tiradaTerminada());
+  EXPECT_FALSE(main().tiradaTerminada());
   EXPECT_NE(game.Text("OpenHint/Text"), "");
   EXPECT_EQ(batteries().numPisadas, 0);
 
@@ -160,8 +157,8 @@ TEST_F(MetersTest, ABatteryWaitsForTheDropDownAndBelongsToItsBet) {
 }
 
 TEST_F(MetersTest, BulletsAreCountedUpFromWhatWasShown) {
-  EnterSlot(View::Left);
-  BalasManager& bullets = *driver()._balasManager;
+  Open(View::Left);
+  BalasManager& bullets = *main()._balasManager;
   state().hasMoreAmmunition = false;
   const struct {
     std::optional<Accumulator> accumulator;

@@ -9,7 +9,7 @@ namespace {
 
 class RouletteTest : public MetersFixture {
  protected:
-  static MinigameSelector& roulette() { return *driver()._minigameSelector; }
+  static MinigameSelector& roulette() { return *main()._minigameSelector; }
 
   static std::string Icons() {
     const MinigameSelector& r = roulette();
@@ -17,24 +17,20 @@ class RouletteTest : public MetersFixture {
   }
 
   void AwaitStepping() {
-    Await("the roulette", [] { return roulette().sorteando && driver().tiradaTerminada(); });
+    Await("the roulette", [] { return roulette().sorteando && main().tiradaTerminada(); });
   }
 
   // The backend awards `forced`, and the client is told that it is `told`.
   void SpinMislabelled(const std::string& forced, const std::string& told) {
-    game.http().InterceptOnce("/play", Interference::Edit([=](HttpResponse& reply) {
-                                const size_t at = reply.body.find(forced);
-                                reply.body.replace(at, forced.size(), told);
-                              }));
-    Spin(forced);
+    Spin(forced, [told](Reply& reply) { reply["minigame"]["minigameId"] = told; });
   }
 };
 
 TEST_F(RouletteTest, StepsUntilStopAndThenLandsOnTheServersChoice) {
-  EnterSlot(View::Left);
+  Open(View::Left);
   Spin("shootingGalleryMinigame");
   Await("the panel", [] { return roulette()._leftMinigames->activeSelf(); });
-  EXPECT_FALSE(driver().tiradaTerminada()) << "STOP is offered before the stepping";
+  EXPECT_FALSE(main().tiradaTerminada()) << "STOP is offered before the stepping";
   AwaitStepping();
 
   std::set<std::string> seen;
@@ -51,7 +47,7 @@ TEST_F(RouletteTest, StepsUntilStopAndThenLandsOnTheServersChoice) {
 }
 
 TEST_F(RouletteTest, AStopOnTheChosenIconStepsNoFurther) {
-  EnterSlot(View::Right);
+  Open(View::Right);
   Spin("wantedMinigame");
   AwaitStepping();
   Await("the last icon", [] { return Icons() == ".. ..#"; });
@@ -64,7 +60,7 @@ TEST_F(RouletteTest, AStopOnTheChosenIconStepsNoFurther) {
 }
 
 TEST_F(RouletteTest, AMinigameOfTheOtherPanelStillLaunches) {
-  EnterSlot(View::Left);
+  Open(View::Left);
   SpinMislabelled("shootingGalleryMinigame", "wantedMinigame");
   AwaitStepping();
   Press("Play");
@@ -72,7 +68,7 @@ TEST_F(RouletteTest, AMinigameOfTheOtherPanelStillLaunches) {
 }
 
 TEST_F(RouletteTest, ARouletteMinigameOnTheBottomGameLaunchesWithoutOne) {
-  EnterSlot();
+  Open();
   SpinMislabelled("donutMinigame", "wantedMinigame");
   AwaitScene("SeBuscaMinigame");
 }

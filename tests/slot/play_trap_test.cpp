@@ -18,7 +18,7 @@ class PlayTrapTest : public MetersFixture {
   explicit PlayTrapTest(APIType environment = APIType::DEV)
       : MetersFixture(WithTool(environment)) {}
 
-  static PlayTrapManager& tool() { return *driver()._playtrapManager; }
+  static PlayTrapManager& tool() { return *main()._playtrapManager; }
 
   // The last segment of each forced play's path, and its body.
   std::string Sent() {
@@ -48,7 +48,7 @@ TEST_F(PlayTrapTest, EachKindOfPresetPostsItsBody) {
   };
   for (const auto& c : cases) {
     game.Restart();
-    EnterSlot(c.view);
+    Open(c.view);
     const int64_t bank = state().bank;
     // Kept from the backend, so that the next case finds no feature open.
     game.http().InterceptOnce("trap", Interference::Fail(HttpState::TimedOut));
@@ -61,7 +61,7 @@ TEST_F(PlayTrapTest, EachKindOfPresetPostsItsBody) {
 }
 
 TEST_F(PlayTrapTest, OnlyThreeIntegersAreSentAndCharged) {
-  EnterSlot();
+  Open();
   const int64_t bank = state().bank;
   Press("OpenPlayTrap");
   for (const char* field : {"Input1", "Input2"}) {
@@ -86,7 +86,7 @@ TEST_F(PlayTrapTest, OnlyThreeIntegersAreSentAndCharged) {
 
 TEST_F(PlayTrapTest, AForcedPlayStillNeedsCoins) {
   backend().SetCoins(100);
-  EnterSlot();
+  Open();
   Press("OpenPlayTrap");
   Press("Preset10");
   game.Wait(1);
@@ -99,16 +99,16 @@ struct PlayTrapInProductionTest : PlayTrapTest {
 };
 
 TEST_F(PlayTrapInProductionTest, IsAbsentEvenWhenAskedFor) {
-  EnterSlot();
-  EXPECT_EQ(driver()._playtrapManager, nullptr);
+  Open();
+  EXPECT_EQ(main()._playtrapManager, nullptr);
   EXPECT_FALSE(game.Locate("OpenPlayTrap"));
 }
 
 using PlayTrapByDefaultTest = MetersFixture;
 
 TEST_F(PlayTrapByDefaultTest, IsAbsent) {
-  EnterSlot();
-  EXPECT_EQ(driver()._playtrapManager, nullptr);
+  Open();
+  EXPECT_EQ(main()._playtrapManager, nullptr);
 }
 
 }  // namespace
