@@ -10,8 +10,8 @@ using namespace std::chrono_literals;
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr auto kLongestHold = 25s;  // Of a hub poll; just within the game's time-out.
 constexpr auto kHoldRecheck = 1s;
-constexpr int kWorkers = 32;          // Each held poll and each open connection takes one.
-constexpr int kKeepAliveSeconds = 1;  // Stopping waits for idle connections to close.
+constexpr int kWorkers = 32;         // Each held poll and each open connection takes one.
+constexpr int kPatienceSeconds = 1;  // With a silent connection, which stopping waits for.
 constexpr std::size_t kLargestBody = 64 * 1024;
 
 // A restart can take the port back at once, but a second server cannot share it, as it could with
@@ -54,7 +54,8 @@ void HttpsServer::Bind(int port) {
   _server->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   _server->set_socket_options(ReuseAddress)
       .set_tcp_nodelay(true)
-      .set_keep_alive_timeout(kKeepAliveSeconds)
+      .set_keep_alive_timeout(kPatienceSeconds)
+      .set_read_timeout(2 * kPatienceSeconds)
       .set_payload_max_length(kLargestBody);
   if (port == 0) {
     _port = _server->bind_to_any_port(kLoopback);
