@@ -52,7 +52,7 @@ Sprite Dome(Glass glass, std::string text, float fontSize, float sunk = 0) {
 std::array<Sprite, 3> DomeLooks(Glass glass, const std::string& text) {
   constexpr float kFontSize = 68;
   const Sprite down = Dome(glass, text, kFontSize, 9);
-  return {Dome(glass, text, kFontSize), down.Filtered(theme::kDimmed),
+  return {Dome(glass, text, kFontSize), down.Filtered({.saturation = 0.5f}),
           down.Filtered(theme::kPressed)};
 }
 
@@ -65,8 +65,8 @@ void BuildPlayButton(Node& console, HUDManager& hud, MainScript& main) {
   hud._stopButtonSprites = DomeLooks(Glass::Red, "STOP");
   hud._playHUD = &console.AddChild("PlayPanel", kPlayPlace);
   const auto& [normal, inactive, pressed] = hud._playButtonSprites;
-  Node& node = theme::Picture(*hud._playHUD, "Play", normal).node();
-  auto& button = node.Add<Button>();
+  Node& node = theme::WidgetNode(*hud._playHUD, "Play", normal, {});
+  const Button& button = *node.Get<Button>();
   auto& play = node.Add<PlayBtn>();
   play.normalSprite = normal;
   play.inactiveSprite = inactive;

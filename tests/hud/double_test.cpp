@@ -1,0 +1,171 @@
+#include "tests/hud/hud_test.h"
+
+namespace zerrow {
+namespace {
+
+using devserver::GambleResult;
+
+constexpr char kChoicePath[] = "/playdoubleorbonus";
+
+class DoubleTest : public HudTest {
+ protected:
+  // 500,000 coins, played out in turns of 250,000, with 99,000 in the bank.
+  void OpenDouble() {
+    Spin("topPrize");
+    AwaitChoice();
+  }
+
+  void SetUp() override {
+    EnterSlot();
+    OpenDouble();
+  }
+
+  void Collect() { Press("Double/Collect"); }
+
+  void RestartIntoSlot() {
+    game.Restart();
+    EnterSlot();
+  }
+
+  bool KeepsSums() {
+    return preferences().HasKey("accumulatedDoubleBonus") || preferences().HasKey("bankDoubleBonus");
+  }
+
+  // Still to play, in play and collected.
+  std::string Sums() {
+    return game.Text("Remaining/Value") + "|" + game.Text("InPlay/Value") + "|" +
+           game.Text("Total/Value");
+  }
+
+  void ExpectSecondTurnThenCollect() {
+    AwaitChoice();
+    EXPECT_EQ(Sums(), "|250.000|250.000");
+    EXPECT_EQ(BankOnScreen(), "99.000");
+    Collect();
+    ExpectPlayEndsLevelWithServer();
+    EXPECT_EQ(BankOnScreen(), "599.000");
+    EXPECT_FALSE(KeepsSums());
+  }
+};
+
+TEST_F(DoubleTest, CollectsTurnByTurnIntoTheBank) {
+  EXPECT_EQ(Sums(), "250.000|250.000|");
+  EXPECT_EQ(game.Text("BonosSlot/Value"), "500");
+  EXPECT_EQ(game.Text("DoubleSlot/ValueDimmed"), "500.000");
+  game.Wait(0.4);
+  EXPECT_EQ(game.Text("BonosSlot/ValueDimmed"), "500");
+  EXPECT_EQ(game.Text("DoubleSlot/Value"), "500.000");
+
+  Collect();
+  EXPECT_FALSE(game.Control("Double/Gamble"));
+  ExpectSecondTurnThenCollect();
+}
+
+TEST_F(DoubleTest, PlaysOutEveryOutcomeAndCanBeOpenedAgain) {
+  Risk("Double", GambleResult::Win);
+  AwaitChoice();
+  EXPECT_EQ(Sums(), "500.000|250.000|");
+  Risk("Double", GambleResult::Bonos);
+  AwaitChoice();
+  EXPECT_EQ(game.Text("BonosCounter/Bonos"), "500");
+  Risk("Double", GambleResult::Lose);
+  AwaitChoice();
+  EXPECT_EQ(Sums(), "|250.000|");
+  Risk("Double", GambleResult::Lose);
+  Await("the lost look", [&] { return game.Text("BonosSlot/ValueDimmed") == "0"; });
+  ExpectPlayEndsLevelWithServer();
+  EXPECT_EQ(BankOnScreen(), "99.000");
+
+  OpenDouble();
+  EXPECT_EQ(game.Text("BonosSlot/Value"), "500") << "the slots alternate again";
+  Collect();
+  Risk("Double", GambleResult::Bonos);
+  ExpectPlayEndsLevelWithServer();
+  EXPECT_EQ(BankOnScreen(), "348.000");
+}
+
+TEST_F(DoubleTest, HoldingCollectTakesEveryTurnAtDoubleSpeed) {
+  game.Down(*game.Locate("Double/Collect"));
+  Await("the second collect", [&] { return game.http().Logged(kChoicePath).size() == 2; }, 1.4);
+  EXPECT_EQ(hud()._doubleCoinsPrizeText->text(), "");
+  ExpectPlayEndsLevelWithServer();
+  game.Up();
+}
+
+TEST_F(DoubleTest, ARestartWhileACollectedPrizeFliesKeepsIt) {
+  Collect();
+  game.Wait(0.5);
+  EXPECT_EQ(preferences().GetInt("accumulatedDoubleBonus"), 250'000);
+  RestartIntoSlot();
+  ExpectSecondTurnThenCollect();
+}
+
+TEST_F(DoubleTest, ARestartRecoversATurnWhoseReplyWasLost) {
+  game.http().InterceptOnce(kChoicePath, Interference::Fail(HttpState::TimedOut, true));
+  Collect();
+  game.Wait(1);
+  RestartIntoSlot();
+  ExpectSecondTurnThenCollect();
+}
+
+TEST_F(DoubleTest, AReloadDoesNotPlayTheLastOutcomeAgain) {
+  Collect();
+  AwaitChoice();
+  hub().ReloadGM();
+  EnterSlot();
+  ExpectSecondTurnThenCollect();
+}
+
+TEST_F(DoubleTest, AServerErrorDoesNotCountATurnTwice) {
+  Collect();
+  AwaitChoice();
+  game.http().InterceptOnce(kChoicePath, Interference::Reply(500));
+  Collect();
+  ExpectSecondTurnThenCollect();
+}
+
+TEST_F(DoubleTest, AGambleThatEndedUnseenLeavesNothingForTheNext) {
+  Collect();
+  AwaitChoice();
+  game.http().InterceptOnce(kChoicePath, Interference::Fail(HttpState::TimedOut, true));
+  Collect();
+  game.Wait(1);
+  ASSERT_TRUE(KeepsSums());
+  RestartIntoSlot();
+  EXPECT_FALSE(KeepsSums());
+
+  OpenDouble();
+  EXPECT_EQ(Sums(), "250.000|250.000|");
+  EXPECT_EQ(preferences().GetInt("bankDoubleBonus"), 598'000);
+}
+
+TEST_F(DoubleTest, TheDrainNeverOvershootsABankThatAlreadyHoldsEarlierTurns) {
+  Collect();
+  AwaitChoice();
+  state().bank += 250'000;
+  Collect();
+  Await("the drain", [] { return BankOnScreen() != "99.000"; });
+  EXPECT_LT(std::stoi(BankOnScreen()), 150) << "thousands";
+  ExpectPlayEndsLevelWithServer();
+}
+
+TEST_F(DoubleTest, ALostGambleStillEndsOnTheServersBalances) {
+  Risk("Double", GambleResult::Lose);
+  AwaitChoice();
+  backend().SetCoins(123'456);
+  backend().SetBonos(7);
+  Risk("Double", GambleResult::Lose);
+  ExpectPlayEndsLevelWithServer();
+}
+
+TEST_F(HudTest, APrizeWorthLessThanABonoOffersNoneOrOne) {
+  EnterSlot();
+  EditNextResult([](auto& status) { status["doubleOrBonus"]["prizeToGamble"] = 400; });
+  Spin("topPrize");
+  AwaitChoice();
+  EXPECT_EQ(hud()._doubleBonusPrizeText->text(), "0 / 1");
+  EXPECT_EQ(hud()._doubleCoinsPrizeText->text(), "800");
+}
+
+}  // namespace
+}  // namespace zerrow
