@@ -8,7 +8,7 @@ namespace devserver {
 #define STORED NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT
 STORED(Cell, figure, mark)
 STORED(Nudges, allowed, strips, best)
-STORED(DoubleGamble, stake, remaining, collected)
+STORED(DoubleGamble, stake, remaining, collected, lastKept)
 STORED(Card, coins, bonos, bullets, mark, character, surprise)
 STORED(MinigameDraw, id, rows, bullets, chosen)
 STORED(FixedWild, cell, spins)

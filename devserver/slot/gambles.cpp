@@ -37,7 +37,8 @@ void PayLadder(Play& play, int multiplier) {
 
 // The client adds the collected total to its bank when the gamble ends, and so does this.
 void EndTurn(Play& play) {
-  const DoubleGamble& gamble = play.machine.gamble;
+  DoubleGamble& gamble = play.machine.gamble;
+  gamble.lastKept = play.result.collected;
   if (gamble.remaining > 0) {
     play.machine.open = Feature::Double;
   } else {

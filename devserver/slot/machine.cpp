@@ -165,6 +165,7 @@ Result Machine::Resume(Player& player) {
   }
   Result standing;
   standing.showsGrid = !play.machine.grid.empty();
+  if (play.machine.open == Feature::Double) standing.collected = play.machine.gamble.lastKept;
   standing.achieved = std::move(play.result.achieved);
   return standing;
 }

@@ -39,6 +39,7 @@ struct DoubleGamble {
   int stake = 0;
   int remaining = 0;
   int collected = 0;
+  int lastKept = 0;  // By the latest turn; a restarted client is told again.
 
   int InPlay() const { return stake < remaining ? stake : remaining; }
 };

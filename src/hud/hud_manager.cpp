@@ -24,9 +24,8 @@ void HUDManager::Start() {
 }
 
 Routine HUDManager::SetUpWhenLoaded() {
+  co_await UntilGameIsLoaded();
   const GameStatus& status = GameManager::instance().gameStatus;
-  co_await WaitUntil([&status] { return status.gameIsLoaded; });
-
   if (status.bonos <= 1) changeGameTopBtn->interactable = false;
   if (status.bonos <= 0) changeGameBtn->interactable = false;
   UpdateBonosHUD();

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -220,7 +219,6 @@ class HUDManager final : public MarqueeHud {
   void SetSlotValues(std::string bonos, std::string coins);
   void ClearTurn();
   float FlightSeconds() const;
-  bool TurnWasAnswered() const;
   Routine OpenDoubleTurn(DoubleOrBonus turn);
   Routine BringPrizeIntoPlay(std::int64_t remaining);
   Routine AlternateSlots();
@@ -245,7 +243,6 @@ class HUDManager final : public MarqueeHud {
 
   float _doubleMovingValueTimeFast = 0;
   std::int64_t _doubleAccumulatedPrizeValue = 0;
-  std::optional<DoubleOrBonus> _turn;  // the offer on show
   Event<> _fastDoubleEvent;
   bool _firstDoubleToGamble = false;
   bool isDoubleBlinking = false;  // also the stop handshake: cleared to ask, set again to answer

@@ -76,25 +76,17 @@ float HUDManager::FlightSeconds() const {
   return _doubleOrBonusCobrarBtn->isPressed ? _doubleMovingValueTimeFast : _doubleMovingValueTime;
 }
 
-// A reload, or a reply with an error status, has the last result staged once more. Its outcome has
-// then been shown and counted already.
-bool HUDManager::TurnWasAnswered() const {
-  if (!_turn) return false;
-  const std::optional<DoubleOrBonus>& offer = Result().gameStatus.doubleOrBonus;
-  return !offer || offer->playId != _turn->playId || offer->remaining != _turn->remaining;
-}
-
 // ---- A turn begins
 
 void HUDManager::ActivaDoubleOrBonusPopup() {
-  _turn = Result().gameStatus.doubleOrBonus.value_or(DoubleOrBonus{});
-  if (!IsDoubleHUDActive()) RecoverUnseenCollect(*_turn);
-  _doublePrizeText->SetText(Brelix::IntToFormatString(_turn->remaining));
+  const DoubleOrBonus turn = Result().gameStatus.doubleOrBonus.value_or(DoubleOrBonus{});
+  if (!IsDoubleHUDActive()) RecoverUnseenCollect(turn);
+  _doublePrizeText->SetText(Brelix::IntToFormatString(turn.remaining));
   DimBothSlots();
   ClearTurn();
   _doubleAccumulatedPrizeValue = services().preferences->GetLong(GameStatus::kDoubleTotalKey);
   _doubleAccumulatedPrizeText->SetText(AmountOrNothing(_doubleAccumulatedPrizeValue));
-  StartRoutine(OpenDoubleTurn(*_turn));
+  StartRoutine(OpenDoubleTurn(turn));
 }
 
 Routine HUDManager::OpenDoubleTurn(DoubleOrBonus turn) {
@@ -145,6 +137,9 @@ Routine HUDManager::AlternateSlots() {
 }
 
 // ---- Its outcome
+//
+// A reload stages the last result once more before the panel opens. That outcome has been counted
+// already, so a closed panel shows none.
 
 Routine HUDManager::EndAlternation() {
   if (!isDoubleBlinking) co_return;
@@ -157,7 +152,7 @@ Routine HUDManager::StopDoubleBlinking() {
   if (!isDoubleBlinking) co_return;
   co_await EndAlternation();
   DimBothSlots();
-  if (Result().accumulated > 0 || !TurnWasAnswered()) co_return;
+  if (Result().accumulated > 0) co_return;
 
   const std::optional<DoubleOrBonus>& offer = Result().gameStatus.doubleOrBonus;
   if (GameManager::instance().HasWonBonus()) {
@@ -177,7 +172,7 @@ Routine HUDManager::WinZeroBonusDouble() {
 }
 
 Routine HUDManager::CobrarPremioDoubleOrBonus(bool /*finDouble*/) {
-  if (!TurnWasAnswered()) co_return;
+  if (!IsDoubleHUDActive()) co_return;
   PlayClip(kCollect);
   ClearTurn();
   // Stored ahead of the flight, since the game may be closed during it.
@@ -191,7 +186,7 @@ Routine HUDManager::CobrarPremioDoubleOrBonus(bool /*finDouble*/) {
 }
 
 Routine HUDManager::ConsigueBonosDoubleOrBonus(bool /*finDouble*/) {
-  if (!TurnWasAnswered()) co_return;
+  if (!IsDoubleHUDActive()) co_return;
   PlayClip(kValueFlies);
   ClearTurn();
   co_await OdometerManager::instance().MoveValue(_doubleBonusPrizeText, _bonosText, WonBonos(),
@@ -203,7 +198,7 @@ Routine HUDManager::ConsigueBonosDoubleOrBonus(bool /*finDouble*/) {
 }
 
 Routine HUDManager::ConsigueDoblarDoubleOrBonus() {
-  if (!TurnWasAnswered()) co_return;
+  if (!IsDoubleHUDActive()) co_return;
   PlayClip(kDoubled);
   _isAnimating = true;
   ClearTurn();
@@ -218,7 +213,6 @@ Routine HUDManager::FinDoubleOrBonus() {
   MarqueeManager& marquee = MarqueeManager::instance();
   StopAudioLoop();
   GameStatus::ForgetDoubleSums();
-  _turn.reset();
 
   const std::int64_t credits = Result().credits;
   if (const std::int64_t total = _doubleAccumulatedPrizeValue; total > 0) {

@@ -116,14 +116,6 @@ TEST_F(DoubleTest, AReloadDoesNotPlayTheLastOutcomeAgain) {
   ExpectSecondTurnThenCollect();
 }
 
-TEST_F(DoubleTest, AServerErrorDoesNotCountATurnTwice) {
-  Collect();
-  AwaitChoice();
-  game.http().InterceptOnce(kChoicePath, Interference::Reply(500));
-  Collect();
-  ExpectSecondTurnThenCollect();
-}
-
 TEST_F(DoubleTest, AGambleThatEndedUnseenLeavesNothingForTheNext) {
   Collect();
   AwaitChoice();

@@ -12,6 +12,8 @@ namespace zerrow {
 // The slot scene at the start-up bet of 1,000, played by touch.
 class HudTest : public GameTest {
  protected:
+  explicit HudTest(HeadlessOptions options = {}) : GameTest(std::move(options)) {}
+
   static HUDManager& hud() { return InScene<HUDManager>(); }
   static std::string BankOnScreen() { return MarqueeManager::instance().bankText().text(); }
 

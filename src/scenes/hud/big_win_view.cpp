@@ -58,15 +58,15 @@ ParticleSystem& Confetti(Node& show) {
 
 Node& Title(Node& show) {
   Node& title = show.AddChild("Title");
-  Node& crest = theme::Picture(title, "Crest", "hud/crest").node();
+  Node& crest = theme::Picture(title, "Crest", "hud/crest", {0, -30}).node();
   hud_art::Sirens(crest, {0, 285}, 215, 0.9f);
   theme::Picture(crest, "Star", "common/star", {0, 262}, {170, 170});
   constexpr TextMaterial kHeavy{0.1f, Color::Hex(0x5a0a14), 0.08f};
   theme::Text(crest, "First", "¡GRAN", {0, 85}, {480, 170}, 150,
               {Font::Display, theme::kOutline, kWhite});
-  Node& ribbon = theme::Picture(crest, "Ribbon", "common/ribbon", {0, -110}, {620, 140}).node();
+  Node& ribbon = theme::Picture(crest, "Ribbon", "common/ribbon", {0, -110}, {600, 140}).node();
   ribbon.SetScale(1.65f);
-  theme::Text(crest, "Second", "PREMIO!", {0, -92}, {720, 170}, 150,
+  theme::Text(crest, "Second", "PREMIO!", {0, -88}, {720, 170}, 136,
               {Font::Display, kHeavy, kWhite, theme::kGoldGradient});
   crest.Add<Animator>().Idle(1).Swing(crest.localScale, {1, 1}, {1.045f, 1.045f});
   return title;
@@ -82,10 +82,11 @@ BigWinManager& BuildBigWin(Node& sceneRoot) {
   bigWin._background = &theme::Dimmer(layer, "Background", 0);
 
   Node& show = theme::Stretched(layer, "Show");
-  theme::Glow(show, {}, {2600, 3200}, theme::kNight);
+  theme::Dimmer(show, "Night", 0).color = Color::Hex(0x0d1a5c, 0.86f);
+  theme::Glow(show, kRewardPlace, {2600, 2900}, Color::Hex(0x2f7bff));
+  theme::Rays(show, kRewardPlace, 2500, theme::kBonoCyan.WithAlpha(0.6f));
   Searchlights(show);
-  theme::Rays(show, kRewardPlace, 2500, theme::kGold.WithAlpha(0.75f));
-  theme::Glow(show, kRewardPlace, {1500, 1300});
+  theme::Glow(show, {0, kTreasureY + 60}, {1500, 1100});
   ParticleSystem& coins = CoinFountain(show);
   Node& treasure = theme::Picture(show, "Treasure", "hud/treasure", {0, kTreasureY}).node();
   ParticleSystem& confetti = Confetti(show);

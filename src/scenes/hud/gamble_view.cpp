@@ -139,7 +139,7 @@ UpOrBonusPrize* BuildCurrentRung(Node& ladder, const HUDManager& hud) {
   rung.prizeText = &theme::Text(inHand, "Prize", "", {140, -17}, {480, 86}, 80, theme::kGoldText);
 
   Pointer(node, {-262, -4}, true);
-  Pointer(node, {10, -4}, true);
+  Pointer(node, {-20, -4}, true);
   return &rung;
 }
 
