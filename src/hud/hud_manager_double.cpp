@@ -137,9 +137,6 @@ Routine HUDManager::AlternateSlots() {
 }
 
 // ---- Its outcome
-//
-// A reload stages the last result once more before the panel opens. That outcome has been counted
-// already, so a closed panel shows none.
 
 Routine HUDManager::EndAlternation() {
   if (!isDoubleBlinking) co_return;
@@ -172,7 +169,6 @@ Routine HUDManager::WinZeroBonusDouble() {
 }
 
 Routine HUDManager::CobrarPremioDoubleOrBonus(bool /*finDouble*/) {
-  if (!IsDoubleHUDActive()) co_return;
   PlayClip(kCollect);
   ClearTurn();
   // Stored ahead of the flight, since the game may be closed during it.
@@ -186,7 +182,6 @@ Routine HUDManager::CobrarPremioDoubleOrBonus(bool /*finDouble*/) {
 }
 
 Routine HUDManager::ConsigueBonosDoubleOrBonus(bool /*finDouble*/) {
-  if (!IsDoubleHUDActive()) co_return;
   PlayClip(kValueFlies);
   ClearTurn();
   co_await OdometerManager::instance().MoveValue(_doubleBonusPrizeText, _bonosText, WonBonos(),
@@ -198,7 +193,6 @@ Routine HUDManager::ConsigueBonosDoubleOrBonus(bool /*finDouble*/) {
 }
 
 Routine HUDManager::ConsigueDoblarDoubleOrBonus() {
-  if (!IsDoubleHUDActive()) co_return;
   PlayClip(kDoubled);
   _isAnimating = true;
   ClearTurn();

@@ -213,9 +213,10 @@ Routine MainScript::GoOnAfterPrize() {
 Routine MainScript::FinishPass() {
   Game().SaveGridToStoredPrefs();
   if (Game().HasMinigame()) co_return;
-  if (State().status != UP_OR_BONUS && State().status != DOUBLE_OR_BONUS) {
-    Hud().playButton->SetButtonActive(true);
-  }
+  // Rewards wait for a gamble's end. Claiming one would unlock the controls in the middle of it,
+  // and the closing balance could be older than the claim.
+  if (State().status == UP_OR_BONUS || State().status == DOUBLE_OR_BONUS) co_return;
+  Hud().playButton->SetButtonActive(true);
   if (hooks().notifications.HasNotifications()) {
     co_await hooks().notifications.RedeemNotifications();
   }

@@ -28,7 +28,8 @@ class DoubleTest : public HudTest {
   }
 
   bool KeepsSums() {
-    return preferences().HasKey("accumulatedDoubleBonus") || preferences().HasKey("bankDoubleBonus");
+    return preferences().HasKey("accumulatedDoubleBonus") ||
+           preferences().HasKey("bankDoubleBonus");
   }
 
   // Still to play, in play and collected.
@@ -86,7 +87,8 @@ TEST_F(DoubleTest, PlaysOutEveryOutcomeAndCanBeOpenedAgain) {
 
 TEST_F(DoubleTest, HoldingCollectTakesEveryTurnAtDoubleSpeed) {
   game.Down(*game.Locate("Double/Collect"));
-  Await("the second collect", [&] { return game.http().Logged(kChoicePath).size() == 2; }, 1.4);
+  Await(
+      "the second collect", [&] { return game.http().Logged(kChoicePath).size() == 2; }, 1.4);
   EXPECT_EQ(hud()._doubleCoinsPrizeText->text(), "");
   ExpectPlayEndsLevelWithServer();
   game.Up();
@@ -150,9 +152,21 @@ TEST_F(DoubleTest, ALostGambleStillEndsOnTheServersBalances) {
   ExpectPlayEndsLevelWithServer();
 }
 
+TEST_F(DoubleTest, ARewardThatArrivesMeanwhileWaitsForTheEndAndIsKept) {
+  backend().AddNotification("FreeCredits", 5000, "Regalo", "Para ti");
+  Await(
+      "the status refresh", [] { return !hub().settings.notifications.empty(); }, 70);
+  game.Down(*game.Locate("Double/Collect"));
+  Await("the gamble to end", [] { return !hud().IsDoubleHUDActive(); });
+  game.Up();
+  Press("FREE_CREDITS/Board/Accept");
+  ExpectPlayEndsLevelWithServer();
+  EXPECT_EQ(BankOnScreen(), "604.000");
+}
+
 TEST_F(HudTest, APrizeWorthLessThanABonoOffersNoneOrOne) {
   EnterSlot();
-  EditNextResult([](auto& status) { status["doubleOrBonus"]["prizeToGamble"] = 400; });
+  EditNextPlay([](Reply& reply) { reply["gameStatus"]["doubleOrBonus"]["prizeToGamble"] = 400; });
   Spin("topPrize");
   AwaitChoice();
   EXPECT_EQ(hud()._doubleBonusPrizeText->text(), "0 / 1");

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/brelix.h"
 #include "hud/hud_manager.h"
-#include "tests/support/game_test.h"
+#include "tests/slot/slot_test.h"
 
 namespace zerrow {
 
 // The slot scene at the start-up bet of 1,000, played by touch.
-class HudTest : public GameTest {
+class HudTest : public SlotTest {
  protected:
-  explicit HudTest(HeadlessOptions options = {}) : GameTest(std::move(options)) {}
+  using SlotTest::SlotTest;
 
   static HUDManager& hud() { return InScene<HUDManager>(); }
   static std::string BankOnScreen() { return MarqueeManager::instance().bankText().text(); }
@@ -20,20 +19,6 @@ class HudTest : public GameTest {
   void EnterSlot() {
     Enter("Main");
     game.Wait(2);
-  }
-
-  void Spin(const std::string& outcome) {
-    backend().ForceNextSpin(outcome);
-    Press("Play");
-  }
-
-  // Changes the `gameStatus` of the next spin's reply.
-  void EditNextResult(std::function<void(nlohmann::json&)> edit) {
-    game.http().InterceptOnce("/play", Interference::Edit([edit](HttpResponse& reply) {
-      auto result = nlohmann::json::parse(reply.body);
-      edit(result["gameStatus"]);
-      reply.body = result.dump();
-    }));
   }
 
   void AwaitChoice() {
@@ -52,7 +37,7 @@ class HudTest : public GameTest {
     });
     game.Wait(1);
     EXPECT_EQ(BankOnScreen(), Brelix::IntToFormatString(backend().Coins()));
-    EXPECT_EQ(state().bank, backend().Coins());
+    ExpectBalanceOfServer();
     EXPECT_EQ(game.Text("BonosCounter/Bonos"), Brelix::IntToFormatString(backend().Bonos()));
     EXPECT_FALSE(hud().IsDoubleHUDActive());
     EXPECT_FALSE(hud()._upOrBonusHUD->activeSelf());

@@ -25,8 +25,8 @@ class LadderTest : public HudTest {
       const std::string& prize = rung.prizeText->text();
       if (!rungs.empty()) rungs += " ";
       if (&rung == &current()) {
-        rungs += "[" + rung.bonusText->text() + " or " + rung._nextPrizeText->text() + ", " + prize +
-                 "]";
+        rungs += "[" + rung.bonusText->text() + " or " + rung._nextPrizeText->text() + ", " +
+                 prize + "]";
       } else {
         rungs += rung.prizeText->enabled() ? prize : "(" + prize + ")";
       }
@@ -91,12 +91,14 @@ TEST_F(LadderTest, ShowsEachEndingOfARiskedPrize) {
   OpenLadder("ladderTop");
   Risk("Ladder", GambleResult::Win);
   Await("the next prize to drain", [] { return current()._nextPrizeText->text().empty(); });
-  Await("the bank to hold it", [] { return BankOnScreen() == "597.000"; }, 1);
+  Await(
+      "the bank to hold it", [] { return BankOnScreen() == "597.000"; }, 1);
   ExpectPlayEndsLevelWithServer();
 }
 
 TEST_F(LadderTest, AnUnknownMultiplierCanStillBeCollected) {
-  EditNextResult([](auto& status) { status["upOrBonus"]["multiplier"] = 2'000'000'000; });
+  EditNextPlay(
+      [](Reply& reply) { reply["gameStatus"]["upOrBonus"]["multiplier"] = 2'000'000'000; });
   OpenLadder();
   Press("Ladder/Collect");
   ExpectPlayEndsLevelWithServer();
