@@ -111,6 +111,15 @@ TEST_F(PopupTest, EveryKindHasItsWayOut) {
   }
 }
 
+TEST_F(PopupTest, NoCreditsClosesOnItsWayToTheShop) {
+  EmptyTheShop();
+  Show(NO_CREDITS);
+  Press("Board/Accept");
+  AwaitScene("Shop");
+  Settle();
+  EXPECT_TRUE(popups().IsIdle());
+}
+
 TEST_F(PopupTest, LeavingMissionNotAvailableByTheBackKeyUnlocksTheBar) {
   game.http().InterceptOnce("/api/v2/game/", Interference::Fail(HttpState::Error));
   Press("TopBar/Missions");

@@ -45,6 +45,11 @@ class ShellTest : public GameTest {
     Settle();
   }
 
+  // For a test of the way to the shop rather than of the shop.
+  void EmptyTheShop() {
+    game.runtime().resources().AddScene("Shop", [](Node&) {});
+  }
+
   std::string LastUrl() {
     const auto& urls = game.installation().device.recordedUrls();
     return urls.empty() ? "" : urls.back();

@@ -65,6 +65,18 @@ TEST_F(TopBarTest, TheMenuOpensItsLinks) {
   }
 }
 
+TEST_F(TopBarTest, TheMenuClosesOnceInTheShopAndNoLongerOffersIt) {
+  EmptyTheShop();
+  GoHome();
+  OpenFromMenu("ShopEntry");
+  AwaitScene("Shop");
+  Settle();
+  Press("TopBar/Menu");
+  Settle();
+  EXPECT_TRUE(game.Control("Entries/Help"));
+  EXPECT_FALSE(game.Control("Entries/ShopEntry"));
+}
+
 TEST_F(TopBarTest, TheMissionButtonAsksOnceAndTheShopWaitsForTheGame) {
   GoHome();
   Settle();
