@@ -23,12 +23,15 @@ Sprite InGlass(std::string_view art, Glass glass) {
   return green;
 }
 
+Sprite BlueSiren() {
+  return Sprite::Load("common/siren")
+      .Recolored({{"#ffb08a", "#b8f4ff"},
+                  {"#f0303a", "#2f8cff"},
+                  {"#8f1220", "#173a9c"},
+                  {"#ff4a4a", "#3aa0ff"}});
+}
+
 void Sirens(Node& parent, Vec2 centre, float distance, float scale) {
-  const Sprite red = Sprite::Load("common/siren");
-  const Sprite blue = red.Recolored({{"#ffb08a", "#b8f4ff"},
-                                     {"#f0303a", "#2f8cff"},
-                                     {"#8f1220", "#173a9c"},
-                                     {"#ff4a4a", "#3aa0ff"}});
   Node& pair = parent.AddChild("Sirens", centre);
   pair.SetScale(scale);
   AnimatorState& flashing = pair.Add<Animator>().Idle(0.8f);
@@ -36,7 +39,7 @@ void Sirens(Node& parent, Vec2 centre, float distance, float scale) {
     const Vec2 place{(isRed ? -distance : distance) / scale, 0};
     Image& glow = theme::Glow(pair, place, {460, 460}, Color::Hex(isRed ? 0xff3a44 : 0x3aa0ff));
     flashing.Swing(glow.color.a, isRed ? 1 : 0, isRed ? 0 : 1);
-    theme::Picture(pair, "Siren", isRed ? red : blue, place);
+    theme::Picture(pair, "Siren", isRed ? Sprite::Load("common/siren") : BlueSiren(), place);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/animation/animator.h"
 #include "scenes/figures.h"
+#include "scenes/hud/hud_art.h"
 #include "scenes/theme.h"
 
 namespace zerrow {
@@ -87,8 +88,8 @@ Sprite TopGameTitle(bool left) {
   return Sprite::Blank({960, 280})
       .WithOverlay(FigureSprite(left ? "halvoria-zerrow" : "agente-zerrow"), {-360, 0}, {240, 240})
       .WithCaption({left ? "ACADEMIA" : "AGENTE ESPECIAL", theme::kWhiteText, 68, {120, 72}})
-      .WithCaption({left ? "HALVORY" : "ZEZUZIR ORIVU", theme::kGoldText, 136, {120, -40},
-                    {700, 170}});
+      .WithCaption(
+          {left ? "HALVORY" : "ZEZUZIR ORIVU", theme::kGoldText, 136, {120, -40}, {700, 170}});
 }
 
 void BuildCabinets(const MainLayers& layers) {
@@ -103,11 +104,6 @@ void BuildSurround(Node& parent) {
   theme::Picture(parent, "Topper", "slot/topper", {0, 1010}).blocksTouch = true;
   theme::Picture(parent, "Desk", "slot/console", {0, -922.5f}).blocksTouch = true;
 
-  const Sprite redSiren = Sprite::Load("common/siren");
-  const Sprite blueSiren = redSiren.Recolored({{"#ffb08a", "#b8f4ff"},
-                                               {"#f0303a", "#2f8cff"},
-                                               {"#8f1220", "#173a9c"},
-                                               {"#ff4a4a", "#3aa0ff"}});
   // Fills whatever the screen's height leaves between the stage and the top bar.
   constexpr float kFoot = 788;
   constexpr float kTopBarHeight = 190;
@@ -115,8 +111,8 @@ void BuildSurround(Node& parent) {
   crest.stretch = {0, 0.5f};
   crest.size = {kStageSize.x, -kFoot - kTopBarHeight};
   crest.Add<Mask>();
-  Siren(crest, {-400, -8}, redSiren, theme::kSirenRed, 0);
-  Siren(crest, {400, -8}, blueSiren, theme::kBonoCyan, 1);
+  Siren(crest, {-400, -8}, Sprite::Load("common/siren"), theme::kSirenRed, 0);
+  Siren(crest, {400, -8}, hud_art::BlueSiren(), theme::kBonoCyan, 1);
   theme::Text(crest, "Name", "POLICÍA", {0, -10}, {600, 110}, 96);
 }
 
