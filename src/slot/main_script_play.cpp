@@ -3,6 +3,7 @@
 #include "hud/bet_advisor_manager.h"
 #include "hud/bet_manager.h"
 #include "hud/combo_manager.h"
+#include "platform/runtime/scenes.h"
 #include "shell/button_pressed.h"
 #include "shell/popup_manager.h"
 #include "slot/main_script.h"
@@ -77,7 +78,7 @@ bool MainScript::CheckFunds() {
 
 void MainScript::PlayBtn() {
   // A spin sent while the scene is being left would be paid for and never shown.
-  if (_goingHome || !CheckBeforePlaying(true)) return;
+  if (Scenes::IsLoading() || !CheckBeforePlaying(true)) return;
   if (State().status == NORMAL && !IsDrawOnReels() && !CheckFunds()) {
     // No play will end to re-arm the one-press button.
     Hud().playButton->SetButtonActive(true);

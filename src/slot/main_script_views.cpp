@@ -1,4 +1,6 @@
 // Switching between the bottom game and the two top games.
+#include <utility>
+
 #include "hud/balas_manager.h"
 #include "hud/bet_advisor_manager.h"
 #include "hud/combo_manager.h"

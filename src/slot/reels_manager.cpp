@@ -62,8 +62,7 @@ int64_t WindowMark(int cell) {
 
 }  // namespace
 
-ReelsManager::ReelSet ReelsManager::Collect(const PerReel& strips, const PerReel& blurs) {
-  ReelSet set;
+void ReelsManager::Collect(const ReelSet& set, const PerReel& strips, const PerReel& blurs) {
   for (const Node* strip : strips) {
     for (const auto& child : strip->children()) {
       if (Image* image = child->Get<Image>()) {
@@ -72,13 +71,12 @@ ReelsManager::ReelSet ReelsManager::Collect(const PerReel& strips, const PerReel
     }
   }
   for (const Node* blur : blurs) set.blurs.push_back(blur->Get<Animator>());
-  return set;
 }
 
 void ReelsManager::Awake() {
-  _bottom = Collect(_bottomReelLine, _bottomBlurLine);
-  _topLeft = Collect(_topLeftReelLine, _topLeftBlurLine);
-  _topRight = Collect(_topRightReelLine, _topRightBlurLine);
+  Collect(_bottom, _bottomReelLine, _bottomBlurLine);
+  Collect(_topLeft, _topLeftReelLine, _topLeftBlurLine);
+  Collect(_topRight, _topRightReelLine, _topRightBlurLine);
 }
 
 void ReelsManager::Start() {

@@ -16,7 +16,6 @@ class Animator;
 class Button;
 class Image;
 class Label;
-struct FixWild;
 struct PrizedLine;
 
 // Owns the three reel sets and all that moves them: laying grids, spinning, holds (retentions),
@@ -150,11 +149,11 @@ class ReelsManager final : public Component {
  private:
   static constexpr float kShineScale = 1.1f;
 
-  // The figure images of one game, in cell order, and what spins with them.
+  // One game's share of the image lists: its figures in cell order, and what spins with them.
   struct ReelSet {
-    std::vector<Image*> figures;
-    std::vector<Image*> fillers;
-    std::vector<Animator*> blurs;
+    std::vector<Image*>& figures;
+    std::vector<Image*>& fillers;
+    std::vector<Animator*>& blurs;
   };
 
   // One top game's share of the fixed-wild fields.
@@ -168,7 +167,7 @@ class ReelsManager final : public Component {
   void Awake() override;
   void Start() override;
 
-  static ReelSet Collect(const PerReel& strips, const PerReel& blurs);
+  static void Collect(const ReelSet& set, const PerReel& strips, const PerReel& blurs);
   static Image* At(const std::vector<Image*>& images, int index);
   const ReelSet& TopSet(bool left) const { return left ? _topLeft : _topRight; }
   const std::vector<Image*>& ShownTopShadows() const;
@@ -202,9 +201,12 @@ class ReelsManager final : public Component {
   void OfferStopButton();
   void StepChaseLight(int& place);
 
-  ReelSet _bottom;
-  ReelSet _topLeft;
-  ReelSet _topRight;
+  std::vector<Image*> _bottomReelImgs, _topLeftReelImgs, _topRightReelImgs;
+  std::vector<Image*> _bottomReelFakeImgs, _topLeftReelFakeImgs, _topRightReelFakeImgs;
+  std::vector<Animator*> _bottomAnimatorList, _topLeftAnimatorList, _topRightAnimatorList;
+  const ReelSet _bottom{_bottomReelImgs, _bottomReelFakeImgs, _bottomAnimatorList};
+  const ReelSet _topLeft{_topLeftReelImgs, _topLeftReelFakeImgs, _topLeftAnimatorList};
+  const ReelSet _topRight{_topRightReelImgs, _topRightReelFakeImgs, _topRightAnimatorList};
   float _originalBottomReelPosY = 0;
   float _originalTopReelPosY = 0;
   // A blink of n cells keeps their normal sprites in the first n places and their shine next.

@@ -88,9 +88,9 @@ Node& BlurStrip(Node& window, const BlurFigures& names) {
   std::vector<Node*> figures;
   for (const char* name : names) {
     Node& figure = *figures.emplace_back(&blur.AddChild("Figure"));
-    const Sprite sprite = FigureSprite(name).Filtered({.whiten = 0.15f});
+    const Sprite sprite = FigureSprite(name);
     for (const float y : {-48.f, 48.f, -24.f, 24.f, 0.f}) {
-      theme::Picture(figure, "Smear", sprite, {0, y}, kStretched).color.a = 0.26f;
+      theme::Picture(figure, "Smear", sprite, {0, y}, kStretched).color.a = 0.34f;
     }
   }
   theme::Picture(blur, "Streaks", "slot/streaks", {}, window.size);
