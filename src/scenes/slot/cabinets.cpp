@@ -111,9 +111,9 @@ void BuildSurround(Node& parent) {
   crest.stretch = {0, 0.5f};
   crest.size = {kStageSize.x, -kFoot - kTopBarHeight};
   crest.Add<Mask>();
-  Siren(crest, {-400, -8}, Sprite::Load("common/siren"), theme::kSirenRed, 0);
-  Siren(crest, {400, -8}, hud_art::BlueSiren(), theme::kBonoCyan, 1);
-  theme::Text(crest, "Name", "POLICÍA", {0, -10}, {600, 110}, 96);
+  Siren(crest, {-400, 2}, Sprite::Load("common/siren"), theme::kSirenRed, 0);
+  Siren(crest, {400, 2}, hud_art::BlueSiren(), theme::kBonoCyan, 1);
+  theme::Text(crest, "Name", "POLICÍA", {0, -2}, {600, 100}, 88);
 }
 
 }  // namespace zerrow
