@@ -89,6 +89,12 @@ void GameStatus::ChargeBetAfterPlay() {
   RefreshBonosCounter();
 }
 
+void GameStatus::AddReward(int coins) {
+  bank += coins;
+  slotPlayResult.credits = static_cast<int>(
+      std::min<std::int64_t>(std::int64_t{slotPlayResult.credits} + coins, INT32_MAX));
+}
+
 void GameStatus::UpdateMarqueeValues() {
   // The gamble panel owns the display until it has drained its prize.
   if (oldStatus == DOUBLE_OR_BONUS) return;

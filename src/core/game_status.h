@@ -65,6 +65,9 @@ class GameStatus {
   void UpdateStatus();
   // Charges the bet before a new spin is sent.
   void ChargeBetAfterPlay();
+  // Banks coins that the server has paid outside a play. They join the current result too, which
+  // was written before them and may yet be the one that a play ends on.
+  void AddReward(int coins);
   // Takes bank and bonos from the result at the end of a play.
   void UpdateMarqueeValues();
   // Restores the stored view and chooses the start-up bet, lowered until it can be paid.

@@ -69,7 +69,7 @@ Routine DailyPopupManager::RedeemDailyIE() {
   }
 
   co_await OdometerManager::instance().DrainIntoBank(_allDays[_visitStreak]->value, _todaysPrize);
-  game.gameStatus.bank += _todaysPrize;
+  game.gameStatus.AddReward(_todaysPrize);
 
   co_await PopupManager::instance().HidePopupIE();
   game.gameNotifications->RemoveNotification(_idNotification);

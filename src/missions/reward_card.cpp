@@ -44,7 +44,7 @@ Routine RewardCard::PayOut(int prize) {
 
 Routine RewardCard::ChargeCoins(int prize) {
   co_await OdometerManager::instance().DrainIntoBank(_rewardTMP, prize);
-  GameManager::instance().gameStatus.bank += prize;
+  GameManager::instance().gameStatus.AddReward(prize);
 }
 
 }  // namespace zerrow

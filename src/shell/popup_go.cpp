@@ -115,7 +115,7 @@ Routine PopupGO::CloseFreeCredits() {
                                           APIManager::DELETE_NOTIFICATION);
   }
   co_await OdometerManager::instance().DrainIntoBank(_creditsText, _freeCredits);
-  game.gameStatus.bank += _freeCredits;
+  game.gameStatus.AddReward(_freeCredits);
   hooks().notifications.RemoveNotification(_idNotification);
   ClosePopup();
 }

@@ -12,8 +12,8 @@ class PushChannelTest : public RewardsTest {
 
   static bool SpinIsOver() { return hub()._signalRManager->_tiradaTerminada; }
 
-  void StartLosingSpin() {
-    backend().ForceNextSpin("nothing");
+  void StartSpin(const std::string& outcome) {
+    backend().ForceNextSpin(outcome);
     Press(kPlay);
     Await("the spin to start", [] { return !SpinIsOver(); });
   }
@@ -51,7 +51,7 @@ TEST_F(PushChannelTest, ANewPlayerEarnsEveryRewardOfTheDayByTouch) {
 
   const int spins = missions().FindChallenge(0)->status.total;
   for (int spin = 0; spin < spins; ++spin) {
-    StartLosingSpin();
+    StartSpin("nothing");
     Await("the spin to end", [&] {
       if (!SpinIsOver()) EXPECT_EQ(Badge(), "!");
       return SpinIsOver();
@@ -96,7 +96,7 @@ TEST_F(PushChannelTest, TheEndOfAMissionWaitsForTheSpin) {
   EditPushes();
   SettleAtHome();
   EnterSlot();
-  StartLosingSpin();
+  StartSpin("nothing");
   http().ClearLog();
   Push(R"({"H":"ChallengesHub","M":"OnMissionFinished","A":[]})");
   ASSERT_TRUE(log.Contains("OnMissionFinished has been called"));
@@ -105,10 +105,31 @@ TEST_F(PushChannelTest, TheEndOfAMissionWaitsForTheSpin) {
   AwaitPopup(MISSION);
 }
 
+TEST_F(PushChannelTest, ARewardCollectedWhileADrawWaitsOutlastsThePlay) {
+  backend().SetBonos(100);
+  preferences().SetInt(GameStatus::kCameraIsUpKey, 1);
+  SettleAtHome();
+  EnterSlot();
+  StartSpin("fixedWild");
+  Await("the draw", SpinIsOver);
+
+  backend().FinishChallenge(0);
+  SkipToMidnight();
+  Press(Row(0, "Redeem"));
+  Await("the next mission", [&] {
+    if (game.Control(kExit)) game.Tap(kExit);
+    return popups().IsIdle() && !IsLocked();
+  });
+  Press(kPlay);
+  game.Wait(20);
+  EXPECT_EQ(Requests("/playtop"), 1u);
+  ExpectBankAgrees();
+}
+
 TEST_F(PushChannelTest, AServerRestartInMidSpinRefreshesTheBadgeWithoutAPopup) {
   SettleAtHome();
   EnterSlot();
-  StartLosingSpin();
+  StartSpin("nothing");
   game.Wait(0.2);
   backend().DropHubConnections();
   backend().FinishChallenge(1);  // announced to nobody
