@@ -51,6 +51,11 @@ void Minigame::ShowPrize(Label& label, int amount, bool isBonos) const {
   label.SetText(isBonos ? BonosText(amount) : CoinsText(amount));
 }
 
+void Minigame::ShowPrize(Label& label, Image& icon, int amount, bool isBonos) const {
+  ShowPrize(label, amount, isBonos);
+  icon.sprite = isBonos ? bonoIcon : coinIcon;
+}
+
 void Minigame::ShowFrame(Image& image, const Sprite& frame) {
   image.sprite = frame;
   image.SetNativeSize();

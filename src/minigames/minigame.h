@@ -25,6 +25,8 @@ class Minigame : public Component {
   Label* _instructions = nullptr;
   TMP_Manager::TMP_VALUES _tmpMonedasOn;  // for coins
   TMP_Manager::TMP_VALUES _tmpBonosOn;
+  Sprite coinIcon;
+  Sprite bonoIcon;
 
  protected:
   // Builds the views from `_playResult`. False when the draw cannot be played.
@@ -47,6 +49,7 @@ class Minigame : public Component {
   static std::string CoinsText(int amount);
   static std::string BonosText(int amount);
   void ShowPrize(Label& label, int amount, bool isBonos) const;
+  void ShowPrize(Label& label, Image& icon, int amount, bool isBonos) const;
 
   static void ShowFrame(Image& image, const Sprite& frame);
   // Holds each frame for `seconds`, at its native size.

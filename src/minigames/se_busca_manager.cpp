@@ -36,9 +36,7 @@ bool SeBuscaManager::SetData() {
 }
 
 void SeBuscaManager::ShowMember(int member, const GangPrize& prize) {
-  const bool isBonos = prize.type == kBonosPrize;
-  ShowPrize(*frameValues[member], prize.value, isBonos);
-  prizeIcons[member]->sprite = isBonos ? bonoIcon : coinIcon;
+  ShowPrize(*frameValues[member], *prizeIcons[member], prize.value, prize.type == kBonosPrize);
   if (prize.isArrested) {
     ShowArrested(member);
   } else {

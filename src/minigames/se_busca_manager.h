@@ -23,8 +23,6 @@ class SeBuscaManager final : public RoamingMinigame {
   std::vector<Image*> prizeIcons;
   std::vector<Sprite> _evilManCapturedFrameSprite;
 
-  Sprite coinIcon;
-  Sprite bonoIcon;
   float flickerSpeed = 0.1f;
   int flickerTimes = 5;
   Color capturedImageColor;

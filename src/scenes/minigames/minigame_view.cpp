@@ -11,6 +11,8 @@ void MinigameHeading(Node& parent, Minigame& game, std::string title, std::strin
   game._instructions->color.a = 0;
   game._tmpMonedasOn = {Font::Display, kOutline, kGoldGradient};
   game._tmpBonosOn = {Font::Display, kOutline, kBonoGradient};
+  game.coinIcon = Sprite::Load("common/coin");
+  game.bonoIcon = Sprite::Load("common/bono");
 }
 
 Label& Counter(Node& parent, std::string name, std::string_view icon, Vec2 position, float width,

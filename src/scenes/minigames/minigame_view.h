@@ -10,7 +10,7 @@
 namespace zerrow::theme {
 
 // The title at the top of the screen and the instruction line under it, which starts transparent.
-// Together they take all above y 710. Also gives the game its coin and bonos styles.
+// Together they take all above y 710. Also gives the game its coin and bonos looks.
 void MinigameHeading(Node& parent, Minigame& game, std::string title, std::string instructions);
 
 // A number on a plate, behind an icon. It starts at "0".

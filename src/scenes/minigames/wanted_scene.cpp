@@ -71,8 +71,6 @@ void BuildWantedScene(Node& root) {
   auto& game = layer.Add<SeBuscaManager>();
   theme::Background(layer, "minigames/wanted/office");
   for (int member = 0; member < std::ssize(kPosters); ++member) PinPoster(layer, game, member);
-  game.coinIcon = Sprite::Load("common/coin");
-  game.bonoIcon = Sprite::Load("common/bono");
   game.capturedImageColor = Color::Hex(0x7f88a8);
   theme::MinigameHeading(layer, game, "SE BUSCA", "¡PULSA STOP Y ATRAPA AL JEFE!");
   theme::StopButton(layer, game, {0, -785});

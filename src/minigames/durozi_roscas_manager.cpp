@@ -1,0 +1,97 @@
+#include "minigames/durozi_roscas_manager.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zerrow {
+namespace {
+
+enum PrizeType {
+  kCoins,
+  kBonos,
+  kCoinsAndFootprint,
+  kCoinsAndFingerprint,
+  kBonosAndFootprint,
+  kBonosAndFingerprint,
+};
+
+// By frame: the box wobbles as its lid moves.
+constexpr std::array<Vec2, 5> kBoxPos{
+    {{-44.6f, -460.3f}, {-42.2f, -460.1f}, {-35.4f, -460.1f}, {-28.8f, -460.1f}, {-37, -460}}};
+
+}  // namespace
+
+bool DuroziRoscasManager::SetData() {
+  _turns = ReadTurns<Suspect>();
+  _turns.resize(std::min(_turns.size(), items.size()));
+  for (int donut = 0; donut < std::ssize(items); ++donut) {
+    SetPrizeShown(donut, false);
+    SetHighlight(donut, false);
+    if (donut < std::ssize(_turns)) SetDonut(donut, _turns[donut]);
+  }
+  ShowBox(0);
+  return !_turns.empty();
+}
+
+void DuroziRoscasManager::SetDonut(int donut, const Suspect& prize) {
+  _walk.Add(donut);
+  const int type = prize.type;
+  const bool isBonos = type == kBonos || type >= kBonosAndFootprint;
+  ShowPrize(*items[donut]->text, *itemsIcon[donut], prize.chosen, isBonos);
+  if (type == kCoinsAndFootprint || type == kBonosAndFootprint) {
+    ShowFrame(*itemsPrint[donut], FootprintSprite);
+  } else if (type == kCoinsAndFingerprint || type == kBonosAndFingerprint) {
+    ShowFrame(*itemsPrint[donut], FingerprintSprite);
+  }
+}
+
+void DuroziRoscasManager::SetPrizeShown(int donut, bool shown) {
+  items[donut]->text->SetEnabled(shown);
+  itemsIcon[donut]->SetEnabled(shown);
+  itemsPrint[donut]->SetEnabled(shown && _turns[donut].type > kBonos);
+}
+
+void DuroziRoscasManager::ShowBox(int frame) {
+  ShowFrame(*DuroziRoscasBox, DuroziRoscasBoxSprites[frame]);
+  DuroziRoscasBox->node().localPosition = kBoxPos.at(frame);
+}
+
+void DuroziRoscasManager::SetHighlight(int item, bool lit) { items[item]->sprite->SetEnabled(lit); }
+
+Routine DuroziRoscasManager::PlayIntroAnimation() {
+  FadeInInstructions();
+  co_await PlayToEnd(_ac_v_EligeUnaRosca);
+  StartMusic(_ac_t_RosquillasLoop);
+  for (int frame = 1; frame < std::ssize(DuroziRoscasBoxSprites); ++frame) {
+    co_await WaitSeconds(OpenSpriteSpeed);
+    ShowBox(frame);
+  }
+  for (int donut = 0; donut < std::ssize(_turns); ++donut) SetPrizeShown(donut, true);
+  co_await PlayNextItemAnimation();
+}
+
+Routine DuroziRoscasManager::PlayEndAnimation() {
+  StopMusic();
+  ClearInstructions();
+  PlayMinigameRequestRueda request;
+  request.payLoad.turn = _currentItem;
+  PostPick(request);
+  co_await FlickerPrize();
+
+  itemsContainer->SetActive(false);
+  for (int frame = static_cast<int>(DuroziRoscasBoxSprites.size()) - 1; frame >= 0; --frame) {
+    co_await WaitSeconds(OpenSpriteSpeed);
+    ShowBox(frame);
+  }
+  co_await LeaveWhenDone();
+}
+
+Routine DuroziRoscasManager::FlickerPrize() {
+  Image* highlight = items[_currentItem]->sprite;
+  Play(_ac_v_Mmmm);
+  if (IsMuted()) co_await Blink(highlight, FlickerTimes, FlickerSpeed);
+  while (_aSource.IsPlaying()) co_await Blink(highlight, 1, FlickerSpeed);
+  Play(_ac_t_RosquillasLoopFin);
+}
+
+}  // namespace zerrow
