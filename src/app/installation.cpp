@@ -13,9 +13,11 @@ Installation::Installation(const DeviceOptions& options)
       device(options),
       push(options.dataDir),
       attribution(options.dataDir),
-      analytics(options.dataDir) {}
+      analytics(options.dataDir),
+      store(options.dataDir) {}
 
 RuntimeOptions Installation::Connect(Clock& clock, HttpClient& http) {
+  store.BeginRun();
   return {.services = {.clock = &clock,
                        .http = &http,
                        .preferences = &preferences,
@@ -23,8 +25,9 @@ RuntimeOptions Installation::Connect(Clock& clock, HttpClient& http) {
                        .push = &push,
                        .attribution = &attribution,
                        .messaging = &messaging,
-                       .analytics = &analytics},
-          .pollables = {&http, &push, &messaging, &analytics}};
+                       .analytics = &analytics,
+                       .store = &store},
+          .pollables = {&http, &push, &messaging, &analytics, &store}};
 }
 
 std::string DefaultDataDir() {

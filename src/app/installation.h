@@ -3,6 +3,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/local_services.h"
+#include "platform/desktop/sandbox_store.h"
 #include "platform/runtime/runtime.h"
 
 namespace zerrow {
@@ -11,7 +12,7 @@ namespace zerrow {
 struct Installation {
   explicit Installation(const DeviceOptions& options);
 
-  // The options of a runtime that uses these services and the two given.
+  // The options of a new runtime that uses these services and the two given.
   RuntimeOptions Connect(Clock& clock, HttpClient& http);
 
   FilePreferences preferences;
@@ -20,6 +21,7 @@ struct Installation {
   LocalAttributionService attribution;
   LocalCloudMessaging messaging;
   LocalAnalyticsService analytics;
+  SandboxStore store;
 };
 
 // The user's own, by the XDG convention.

@@ -4,6 +4,7 @@
 #include "scenes/minigames/minigame_scenes.h"
 #include "scenes/missions/mission_templates.h"
 #include "scenes/shell/shell_scenes.h"
+#include "scenes/shop/shop_scene.h"
 #include "scenes/slot/main_scene.h"
 
 namespace zerrow {
@@ -14,6 +15,7 @@ void RegisterGame(Resources& resources, const GameConfig& config) {
   RegisterMainScene(resources);
   RegisterMinigameScenes(resources);
   RegisterMissions(resources);
+  RegisterShop(resources);
 }
 
 }  // namespace zerrow

@@ -242,7 +242,7 @@ void APIManager::ProcessValidateProduct(const HttpResponse& reply) {
   if (reply.status == kHttpOk) {
     hooks().purchaser.PurchaseValidationCallbackSuccess(reply.body);
   } else {
-    hooks().purchaser.PurchaseValidationCallbackError();
+    hooks().purchaser.PurchaseValidationCallbackError(reply.status);
   }
 }
 

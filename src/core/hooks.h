@@ -67,7 +67,7 @@ struct Hooks {
   struct {
     Hook<void(const std::optional<PurchaseToken>& token)> SetPurchaseToken;
     Hook<void(const std::string& productCoinsData)> PurchaseValidationCallbackSuccess;
-    Hook<void()> PurchaseValidationCallbackError;
+    Hook<void(int httpStatus)> PurchaseValidationCallbackError;
     Hook<void()> PurchaseErrorRelease;
     Hook<void()> ClearPurchaseInProgress;
     Hook<void()> CheckIfProductsChanged;

@@ -11,7 +11,8 @@ class RestClient : public CoreTest {
     Enter("Main");
     http().ClearLog();
     hooks().missions.GetChallenges = [this](const HttpResponse& reply, bool isLoadingCall) {
-      handled.push_back((isLoadingCall ? "start-up " : "challenges ") + std::to_string(reply.status));
+      handled.push_back((isLoadingCall ? "start-up " : "challenges ") +
+                        std::to_string(reply.status));
     };
     hooks().missions.CollectChallenge = [this](const HttpResponse& reply, int index) {
       handled.push_back("collect " + std::to_string(index) + " " + reply.body);
@@ -194,7 +195,7 @@ TEST_F(RestClient, PurchasesReachTheirHandlersButNotTheLog) {
   hooks().purchaser.PurchaseValidationCallbackSuccess = [this](const std::string& body) {
     handled.push_back(body);
   };
-  hooks().purchaser.PurchaseValidationCallbackError = [this] { handled.push_back("error"); };
+  hooks().purchaser.PurchaseValidationCallbackError = [this](int) { handled.push_back("error"); };
 
   Exchange(APIManager::PURCHASE_TOKEN, Late(0, R"({"purchaseToken":"secret token"})"));
   for (const int status : {200, 500}) {

@@ -20,6 +20,7 @@ constexpr std::pair<std::string_view, double> kWeights[] = {
     {"PlayTrap", 0},          {"/Quit", 0},      {"TopBar/Menu", 0.1}, {"TopBar/Shop", 0.1},
     {"TopBar/Missions", 0.6}, {"/Opener", 0.03}, {"/Bet", 0.15},       {"/AutoNudge", 0.3},
     {"/EndNudges", 2},        {"Switch", 4},     {"/Close", 5},        {"/Play", 60},
+    {"Tiles/Pack", 1},
 };
 
 std::optional<PopupType> ShownPopup() {

@@ -1,4 +1,5 @@
 #include "scenes/shell/shell_views.h"
+#include "scenes/shop/cross_selling_view.h"
 #include "scenes/widgets.h"
 #include "shell/home_script.h"
 #include "shell/tips_manager.h"
@@ -120,6 +121,7 @@ void BuildHome(Node& root) {
   BuildTips(layer);
   BuildPlayButton(layer, home);
   BuildLoadingBar(layer, home);
+  BuildCrossSelling(root);
   AddTextPresets(root);
 }
 
