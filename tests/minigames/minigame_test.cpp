@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/services/json.h"
+#include "platform/ui/image.h"
 #include "shell/audio_manager.h"
 #include "shell/marquee_manager.h"
 #include "slot/main_script.h"
@@ -118,6 +120,16 @@ std::int64_t MinigameTest::NumberAt(std::string_view path) const {
   std::string digits = game.Text(path);
   std::erase_if(digits, [](unsigned char c) { return !std::isdigit(c); });
   return digits.empty() ? 0 : std::stoll(digits);
+}
+
+MinigameTest::Winnings MinigameTest::PrizeAt(std::string_view value, std::string_view icon) const {
+  if (!icon.empty() && Scenes::ActiveRoot().Find(icon)->Get<Image>()->sprite.name() == "bono") {
+    return {.bonos = NumberAt(value)};
+  }
+  std::string text = game.Text(value);
+  std::replace(text.begin(), text.end(), ',', '.');
+  const double unit = text.ends_with('M') ? 1e6 : text.ends_with('K') ? 1e3 : 1;
+  return {.coins = std::llround(std::stod(text) * unit)};
 }
 
 }  // namespace zerrow

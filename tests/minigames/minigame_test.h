@@ -53,6 +53,8 @@ class MinigameTest : public GameTest {
   static bool IsSounding(std::string_view clip);
   // The digits of the text at that path.
   std::int64_t NumberAt(std::string_view path) const;
+  // A prize as the games write it, such as "2,5K" or "16"; coins or bonos by the icon at `icon`.
+  Winnings PrizeAt(std::string_view value, std::string_view icon = {}) const;
 
  private:
   void NoteEntry();

@@ -10,8 +10,8 @@ namespace {
 
 // By badge: how it lies in the box.
 constexpr std::array kTilts{50.f, -35.f, 40.f, -55.f};
-constexpr float kBadgeSpacing = 256;
-constexpr Vec2 kBadgeSize{300, 300};
+constexpr float kBadgeSpacing = 260;
+constexpr Vec2 kBadgeSize{284, 284};
 
 constexpr Vec2 kBoxSize{1080, 1100};
 constexpr float kLidWidth = 1060;
@@ -23,7 +23,7 @@ Sprite Art(const std::string& name) { return Sprite::Load("minigames/badges/" + 
 Sprite BoxFrame(float reach, float glow) {
   const Sprite box = Sprite::Blank(kBoxSize).WithOverlay(Art("case"), {0, kHingeY - 215});
   const Sprite lid = Art(reach < 0 ? "lid" : "lid_lining")
-                         .WithOverlay(Sprite::Load("common/police_badge"), {}, {210, 210});
+                         .WithOverlay(Sprite::Load("common/star"), {}, {150, 150});
   const Vec2 lidCentre{0, kHingeY + reach / 2};
   const Vec2 lidSize{kLidWidth, std::abs(reach)};
   if (reach < 0) return box.WithOverlay(lid, lidCentre, lidSize);
@@ -62,9 +62,9 @@ void BuildBadge(Node& table, InsigniasManager& game, int index) {
   game.items.push_back(&badge.Add<SingleItem>());
 
   Image& picture = theme::Picture(badge, "Picture", faceDown);
-  picture.node().SetScale(0.86f);
+  picture.node().SetScale(0.88f);
   game.itemImages.push_back(&picture);
-  theme::Text(badge, "Value", "", {0, 2}, {156, 72}, 66, theme::kGoldText);
+  theme::Text(badge, "Value", "", {0, 2}, {150, 70}, 66, theme::kGoldText);
 
   Button& button = theme::TouchArea(badge, "Pick", {}, {224, 280});
   button.onClick.Bind(game, &InsigniasManager::SelectItem, index);

@@ -40,14 +40,14 @@ void BuildRoom(Node& layer, Parade& game) {
   Node& room = theme::Anchored(layer, "Room", {-0.5f, 0});
   room.pivot = {-0.5f, 0};
   room.size = kRoomSize;
-  Node& wall = theme::Picture(room, "Wall", Art("wall"), {0, 350}).node();
+  Image& wall = theme::Picture(room, "Wall", Art("wall"), {0, 350});
+  wall.includesChildren = true;
   theme::Picture(room, "Floor", Art("floor"), {0, -910});
-  wall.Get<Image>()->includesChildren = true;
 
   constexpr TextStyle kStencil{Font::Display, {}, Color::Hex(0x2c4a86)};
   for (int mark = 0; mark < 6; ++mark) {
     for (const float x : {-810.f, -270.f, 270.f, 810.f}) {
-      theme::Text(wall, "Height", std::to_string(200 - 20 * mark), {x, 84 - 160.f * mark},
+      theme::Text(wall.node(), "Height", std::to_string(200 - 20 * mark), {x, 84 - 160.f * mark},
                   {110, 50}, 44, kStencil);
     }
   }
@@ -111,7 +111,7 @@ void BuildSuspect(Node& row, Parade& game, int place) {
 Button& ArrowButton(Node& parent, std::string name, float direction) {
   const Sprite face =
       theme::RoundButtonSprite(theme::Hue::Gold, 190, Sprite::Load("common/icon_arrow"));
-  Node& holder = parent.AddChild("Arrow", {390 * direction, -825});
+  Node& holder = parent.AddChild("Arrow", {405 * direction, -825});
   holder.localScale.x = direction;
   return theme::PictureButton(holder, std::move(name), face, {});
 }
@@ -137,8 +137,9 @@ void BuildLineup(Node& layer, Parade& game) {
   game.leftButton->onClick.Bind(game, &Parade::MoveLeft);
   game.rightButton = &ArrowButton(lineup, "Right", 1);
   game.rightButton->onClick.Bind(game, &Parade::MoveRight);
-  theme::Paragraph(lineup, "Hint", "Desliza la fila y toca\nal que esté bajo el foco", {0, -830},
-                   {540, 120}, 44, theme::kBoldText);
+  Node& hint = theme::Plate(lineup, "Hint", {570, 150}, {0, -825});
+  theme::Paragraph(hint, "Text", "Desliza la fila y toca\nal que esté bajo el foco", {}, {510, 108},
+                   42, theme::kBoldText);
 }
 
 void BuildThumbnails(Node& layer, Parade& game) {
@@ -172,7 +173,7 @@ void BuildParadeScene(Node& root) {
   Node& layer = theme::Layer(root, "Parade");
   auto& game = layer.Add<Parade>();
   game.litImageColor = kWhite;
-  game.unlitImageColor = Color::Hex(0x5d6894);
+  game.unlitImageColor = Color::Hex(0x717ca8);
   BuildRoom(layer, game);
   BuildCards(layer, game);
   BuildLineup(layer, game);
