@@ -33,7 +33,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options)
       _installation({.dataDir = _options.dataDir, .locale = _options.locale, .opensUrls = false}) {
   if (!_options.realNetwork) {
     _backend = std::make_unique<devserver::Backend>(
-        devserver::BackendOptions{.clock = [this] { return _clock.Now(); },
+        devserver::BackendOptions{.clock = [this] { return _clock.Now() - _deviceClockLead; },
                                   .seed = _options.seed,
                                   .dataDir = DataPath(_options.dataDir, "backend")});
   }
@@ -116,6 +116,11 @@ void HeadlessGame::Type(std::string text) {
 void HeadlessGame::SetFocus(bool hasFocus) {
   _runtime->SetFocus(hasFocus);
   Step();
+}
+
+void HeadlessGame::MoveDeviceClock(double seconds) {
+  _clock.Advance(seconds);
+  _deviceClockLead += FromSeconds(seconds);
 }
 
 std::optional<OfferedControl> HeadlessGame::Control(std::string_view path) const {

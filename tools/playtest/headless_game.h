@@ -53,6 +53,8 @@ class HeadlessGame {
   void Back();
   void Type(std::string text);
   void SetFocus(bool hasFocus);
+  // As a player would in the device's settings: the in-process backend keeps the true time.
+  void MoveDeviceClock(double seconds);
 
   // A path may leave out its beginning: "Play" finds "Main/Hud/Play".
   std::optional<OfferedControl> Control(std::string_view path) const;
@@ -82,6 +84,7 @@ class HeadlessGame {
 
   HeadlessOptions _options;
   SimulatedClock _clock;
+  TimeSpan _deviceClockLead{};
   std::unique_ptr<devserver::Backend> _backend;
   Installation _installation;
   std::unique_ptr<HttpClient> _transport;

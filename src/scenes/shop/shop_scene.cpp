@@ -131,7 +131,7 @@ void BuildOfferClock(Node& layer, ShopScript& shop) {
   const Sprite frame =
       Sprite::Load("shop/offer_clock")
           .WithCaption({"LA OFERTA ACABA EN", theme::kGoldText, 30, {62, 34}, {370, 40}});
-  shop._endOffersImg = &theme::Picture(layer, "OfferClock", frame, {190, 418});
+  shop._endOffersImg = &theme::Picture(layer, "OfferClock", frame, {190, 402});
   shop._endOffersText =
       &theme::Text(shop._endOffersImg->node(), "Time", "", {62, -22}, {340, 70}, 60);
   shop._endOffersImg->SetEnabled(false);
