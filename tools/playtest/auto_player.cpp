@@ -12,6 +12,7 @@ using PopupType = PopupManager::PopupType;
 
 constexpr int kFramesBetweenTouches = 12;
 constexpr int kLongHoldFrames = 90;
+constexpr int64_t kComfortableBank = 50000;
 constexpr double kUsualWeight = 10;
 constexpr double kIdleWeight = 10;
 
@@ -20,7 +21,6 @@ constexpr std::pair<std::string_view, double> kWeights[] = {
     {"PlayTrap", 0},          {"/Quit", 0},      {"TopBar/Menu", 0.1}, {"TopBar/Shop", 0.1},
     {"TopBar/Missions", 0.6}, {"/Opener", 0.03}, {"/Bet", 0.15},       {"/AutoNudge", 0.3},
     {"/EndNudges", 2},        {"Switch", 4},     {"/Close", 5},        {"/Play", 60},
-    {"Tiles/Pack", 1},
 };
 
 std::optional<PopupType> ShownPopup() {
@@ -36,6 +36,10 @@ double WeightOf(const Node& control) {
   // A battery prize waits for the bet drop-down, so it is never left closed for long.
   if (control.name == "Opener" && !control.GetInParents<ComboManager>()->opened) return 2;
   const std::string path = control.path();
+  // It buys when it is running out, and otherwise hardly ever.
+  if (path.find("/Tiles/") != path.npos) {
+    return GameManager::instance().gameStatus.bank < kComfortableBank ? kUsualWeight : 0.3;
+  }
   for (const auto& [piece, weight] : kWeights) {
     if (path.find(piece) != path.npos) return weight;
   }
