@@ -70,7 +70,7 @@ class Purchaser final : public SingleInstance<Purchaser>, private StoreListener 
   // A reload brings the bank from the backend, with any coins that were still to be shown.
   void AbandonForReload();
   // Drains the coins from that tile into the bank, then fills the tile again.
-  Routine ChargeCoins(int64_t value, int rate);
+  Routine ChargeCoins(int value, int rate);
 
  private:
   void Awake() override { Register(); }

@@ -25,6 +25,10 @@ constexpr int kFirstServerError = 500;
 constexpr float kRefillPauseSeconds = 0.25f;
 constexpr float kRefillSeconds = 0.5f;
 
+int Narrow(int64_t coins) {
+  return static_cast<int>(std::clamp<int64_t>(coins, 0, std::numeric_limits<int>::max()));
+}
+
 PopupManager& Popups() { return PopupManager::instance(); }
 
 // Its button is what releases the lock, so the popup must not be dropped.
@@ -191,18 +195,17 @@ Routine Purchaser::DrainPurchase(int64_t coins, std::string name) {
   Brelix::Log("Searching rate for " + name);
   const int rate = GetRateConversion(name);
   Brelix::Log(fmt::format("new rate is {}", rate));
-  co_await ChargeCoins(coins, rate);
+  co_await ChargeCoins(Narrow(coins), rate);
 
   GameStatus& state = GameManager::instance().gameStatus;
-  state.slotPlayResult.credits =
-      static_cast<int>(std::min<int64_t>(state.bank, std::numeric_limits<int>::max()));
+  state.slotPlayResult.credits = Narrow(state.bank);
 }
 
-Routine Purchaser::ChargeCoins(int64_t value, int rate) {
+Routine Purchaser::ChargeCoins(int value, int rate) {
   OdometerManager& odometer = OdometerManager::instance();
   const Ref<Label> origin = _shopScript ? _shopScript->GetOriginTMP(rate) : nullptr;
   co_await odometer.DrainIntoBank(origin, value);
-  GameManager::instance().gameStatus.bank += value;
+  GameManager::instance().gameStatus.AddReward(value);
   co_await WaitSeconds(kRefillPauseSeconds);
   co_await odometer.IndividualOdometer(origin, 0, value, kRefillSeconds, false, {}, false);
   MarqueeManager::instance().UpdateBankMarquee();

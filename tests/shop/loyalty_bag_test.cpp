@@ -25,6 +25,7 @@ TEST_F(LoyaltyBagTest, PaysOnceSchedulesItsReminderAndIsThenSold) {
   game.Tap("Shop/Back");
   AwaitRelease();
   ExpectCoins(kStartingCoins + kBag);
+  EXPECT_EQ(state().slotPlayResult.credits, state().bank) << "an open play may end on it";
   EXPECT_EQ(Scenes::ActiveName(), "Shop");
   EXPECT_EQ(game.http().Logged("/redeemRecurringBonus").size(), 1u);
   EXPECT_TRUE(game.http().Logged("/purchases/").empty());

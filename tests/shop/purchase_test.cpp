@@ -1,6 +1,7 @@
 #include "platform/services/json.h"
 #include "tests/shop/shop_test.h"
 #include "tests/support/temp_folder.h"
+#include "tools/playtest/auto_player.h"
 
 namespace zerrow {
 namespace {
@@ -194,7 +195,16 @@ TEST_F(PurchaseTest, AStoreThatDidNotStartSaysSo) {
   }
 }
 
-// Buys whatever it is offered, and confirms nothing.
+TEST_F(PurchaseTest, TheAutomaticPlayerGetsCoinsWhenItHasNone) {
+  backend().SetCoins(0);
+  GoHome();
+  const AutoPlayReport report = AutoPlayer(game, {}).Play(5);
+  EXPECT_EQ(report.plays, 5);
+  EXPECT_EQ(report.mismatches, 0);
+  EXPECT_TRUE(report.seen.contains("bag") || report.seen.contains("purchase"));
+}
+
+// Takes whatever it is handed, and confirms nothing.
 struct Hoarder final : StoreListener {
   void OnInitialized(StoreController&, StoreExtensions&) override {}
   void OnInitializeFailed(InitializationFailureReason) override {}
