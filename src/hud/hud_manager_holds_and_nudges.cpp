@@ -150,6 +150,8 @@ void HUDManager::DisableEndAdvancesButton() {
 }
 
 void HUDManager::CoolingTimeDisabled() {
+  // A bar left filling would lock the switch when full, even once the play is over.
+  KillTweens(*_autoAdvancesBar);
   _copyAdvancesGO->Get<Image>()->sprite = _copyAdvancesSprites[0];
   Unfold(*_copyAdvancesGO);
   OfferHandNudges();

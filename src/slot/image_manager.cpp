@@ -9,69 +9,68 @@ FigureTable::Entry Figure(int id, std::string name, std::string normal, std::str
   return {id, {std::move(name), true, {}, std::move(normal), std::move(shining)}};
 }
 
-FigureTable::Entry Bottom(int id, const std::string& sprite, const std::string& name) {
-  return Figure(id, "figure-" + name, sprite, sprite + "-blink");
-}
-
-FigureTable::Entry TopLeft(int id, const std::string& sprite, const std::string& name) {
-  return Figure(id, "figure-top-left-" + name, sprite, sprite);
-}
-
-FigureTable::Entry TopRight(int id, const std::string& sprite, const std::string& name) {
-  return Figure(id, "figure-top-right-" + name, sprite, sprite);
-}
-
-FigureTable::Entry Rung(int multiplier, const std::string& sprite, const std::string& name) {
-  return Figure(multiplier, "sube-" + name, sprite + "-off", sprite + "-on");
+// A top game's figure has no shining form of its own.
+FigureTable::Entry Figure(int id, std::string name, const std::string& sprite) {
+  return Figure(id, std::move(name), sprite, sprite);
 }
 
 FigureTable BottomFigures() {
   return {
-      Bottom(1, "diamante-azul", "diamond-blue"),
-      Bottom(2, "diamante-rojo", "diamond-red"),
-      Bottom(3, "diamante-verde", "diamond-green"),
-      Bottom(4, "sandia", "watermelon"),
-      Bottom(5, "fresa", "strawberry"),
-      Bottom(6, "pera", "pear"),
-      Bottom(7, "ciruela", "plum"),
-      Bottom(8, "naranja", "orange"),
-      Bottom(10, "rosquilla", "rosquilla"),
-      Bottom(11, "bonos", "bono"),
-      Bottom(12, "comodin", "comodin"),
+      Figure(1, "figure-diamond-blue", "diamante-azul", "diamante-azul-blink"),
+      Figure(2, "figure-diamond-red", "diamante-rojo", "diamante-rojo-blink"),
+      Figure(3, "figure-diamond-green", "diamante-verde", "diamante-verde-blink"),
+      Figure(4, "figure-watermelon", "sandia", "sandia-blink"),
+      Figure(5, "figure-strawberry", "fresa", "fresa-blink"),
+      Figure(6, "figure-pear", "pera", "pera-blink"),
+      Figure(7, "figure-plum", "ciruela", "ciruela-blink"),
+      Figure(8, "figure-orange", "naranja", "naranja-blink"),
+      Figure(10, "figure-rosquilla", "rosquilla", "rosquilla-blink"),
+      Figure(11, "figure-bono", "bonos", "bonos-blink"),
+      Figure(12, "figure-comodin", "comodin", "comodin-blink"),
   };
 }
 
 FigureTable TopLeftFigures() {
   return {
-      TopLeft(1, "7-azul", "seven-blue"),        TopLeft(2, "7-rojo", "seven-red"),
-      TopLeft(3, "7-verde", "seven-green"),      TopLeft(5, "halvoria-sudadera", "sudadera"),
-      TopLeft(6, "halvoria-gorra", "gorra"),     TopLeft(8, "lupa", "lupa"),
-      TopLeft(9, "halvoria-examenes", "examen"), TopLeft(11, "halvoria-zerrow", "zerrow"),
-      TopLeft(12, "wild-loco", "comodin"),       TopLeft(13, "balas", "balas"),
+      Figure(1, "figure-top-left-seven-blue", "7-azul"),
+      Figure(2, "figure-top-left-seven-red", "7-rojo"),
+      Figure(3, "figure-top-left-seven-green", "7-verde"),
+      Figure(5, "figure-top-left-sudadera", "halvoria-sudadera"),
+      Figure(6, "figure-top-left-gorra", "halvoria-gorra"),
+      Figure(8, "figure-top-left-lupa", "lupa"),
+      Figure(9, "figure-top-left-examen", "halvoria-examenes"),
+      Figure(11, "figure-top-left-zerrow", "halvoria-zerrow"),
+      Figure(12, "figure-top-left-comodin", "wild-loco"),
+      Figure(13, "figure-top-left-balas", "balas"),
   };
 }
 
 FigureTable TopRightFigures() {
   return {
-      TopRight(1, "7-azul", "seven-blue"),    TopRight(2, "7-rojo", "seven-red"),
-      TopRight(3, "7-verde", "seven-green"),  TopRight(5, "agente-chaleco", "chaleco"),
-      TopRight(6, "agente-esposa", "esposa"), TopRight(8, "lupa", "lupa"),
-      TopRight(9, "agente-casos", "casos"),   TopRight(11, "agente-zerrow", "zerrow"),
-      TopRight(12, "wild-loco", "comodin"),   TopRight(13, "balas", "balas"),
+      Figure(1, "figure-top-right-seven-blue", "7-azul"),
+      Figure(2, "figure-top-right-seven-red", "7-rojo"),
+      Figure(3, "figure-top-right-seven-green", "7-verde"),
+      Figure(5, "figure-top-right-chaleco", "agente-chaleco"),
+      Figure(6, "figure-top-right-esposa", "agente-esposa"),
+      Figure(8, "figure-top-right-lupa", "lupa"),
+      Figure(9, "figure-top-right-casos", "agente-casos"),
+      Figure(11, "figure-top-right-zerrow", "agente-zerrow"),
+      Figure(12, "figure-top-right-comodin", "wild-loco"),
+      Figure(13, "figure-top-right-balas", "balas"),
   };
 }
 
 FigureTable LadderFigures() {
   return {
-      Rung(2, "mixtos", "mixtos"),
-      Rung(4, "naranjas", "naranjas"),
-      Rung(8, "ciruelas", "ciruelas"),
-      Rung(12, "peras", "peras"),
-      Rung(16, "fresas", "fresas"),
-      Rung(20, "sandias", "sandias"),
-      Rung(50, "diamantes-verdes", "diamante-verde"),
-      Rung(100, "diamantes-rojos", "diamante-rojo"),
-      Rung(500, "diamantes-azules", "diamante-azul"),
+      Figure(2, "sube-mixtos", "mixtos-off", "mixtos-on"),
+      Figure(4, "sube-naranjas", "naranjas-off", "naranjas-on"),
+      Figure(8, "sube-ciruelas", "ciruelas-off", "ciruelas-on"),
+      Figure(12, "sube-peras", "peras-off", "peras-on"),
+      Figure(16, "sube-fresas", "fresas-off", "fresas-on"),
+      Figure(20, "sube-sandias", "sandias-off", "sandias-on"),
+      Figure(50, "sube-diamante-verde", "diamantes-verdes-off", "diamantes-verdes-on"),
+      Figure(100, "sube-diamante-rojo", "diamantes-rojos-off", "diamantes-rojos-on"),
+      Figure(500, "sube-diamante-azul", "diamantes-azules-off", "diamantes-azules-on"),
   };
 }
 

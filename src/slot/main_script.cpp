@@ -187,7 +187,8 @@ Routine MainScript::LayOutMetersAndHud() {
 Routine MainScript::ResumePlay() {
   GameStatus& state = State();
   if (state.status == NORMAL) {
-    SetTiradaTerminada(true);
+    // The play client is still held if the scene was left while a result was being staged.
+    ReleasePlay();
     if (hooks().notifications.HasNotifications()) {
       co_await hooks().notifications.RedeemNotifications();
     }

@@ -93,9 +93,9 @@ class MainScript final : public Component {
   PlayTrapManager* _playtrapManager = nullptr;  // none in normal builds
 
   // The play is over and a new action may start.
-  bool tiradaTerminada() const { return _tt; }
+  bool _tiradaTerminada() const { return _tt; }
   // Holds are on offer and may be sent.
-  bool retentionsAreReady() const { return _retReady; }
+  bool _retentionsAreReady() const { return _retReady; }
 
   bool CheckBeforePlaying(bool playPressed);
   void SetButtonsInteractables(bool isInteractable);

@@ -60,6 +60,7 @@ Routine MainScript::StageBullets() {
 
 Routine MainScript::OpenNudges() {
   State().selectedAdvances.assign(ReelsManager::kReels, 0);
+  State().usedAdvances = 0;
   _reelsManager->SetReelsAdvanceShadow(true);
   co_await Hud().ActivaAdvancesHUD();
   SetAdvancesOpen(true);

@@ -148,6 +148,8 @@ Routine MainScript::SendRetentions() {
 
 Routine MainScript::SendAdvances() {
   SetAdvancesOpen(false);
+  // The result would shake a strip that is still moving, and leave it between two figures.
+  co_await WaitWhile([this] { return _reelsManager->reelsAreMoving; });
   if (Hud().autoAdvancesIsToggled) {
     co_await _reelsManager->PlayAutoAdvances();
     // A sequence with no nudge in it leaves the loop sounding and the HUD busy.

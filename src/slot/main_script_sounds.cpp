@@ -1,6 +1,7 @@
 // The driver's sounds that take more than starting a clip.
 #include "shell/audio_manager.h"
 #include "slot/main_script.h"
+#include "slot/minigame_selector.h"
 #include "slot/reels_manager.h"
 #include "slot/slot_context.h"
 
@@ -49,7 +50,8 @@ Routine MainScript::FadeOutPrizeSound() {
 
 // The siren of a fixed wild's spin, which dies away once the reels have stopped.
 Routine MainScript::FinSoundSirena() {
-  _reelsManager->AdvancePlayWild();
+  // The press that stops a draw sounds the siren too, but uses none of the wild's spins.
+  if (!IsDrawOnReels() && !_minigameSelector->sorteando) _reelsManager->AdvancePlayWild();
   co_await _aSourceSirena.UntilOver();
   _aSourceSirena = Play(kSiren);
   _reelsManager->reelsStopForSiren = false;

@@ -136,8 +136,8 @@ void ReelsManager::SetWildFixRemainingSpins() {
   if (!fixed) return;
   const bool left = State().cameraIsTopLeft;
   int& remaining = Wild(left).remaining;
-  Brelix::Log(fmt::format("Partidas {} [{}]: = {}", left ? "Halvoria" : "AgenteEsp", remaining,
-                          fixed->spinsRemaining));
+  Brelix::Log(fmt::format("{}{}]: = {}", left ? "Partidas Halvoria [" : "Partidas AgenteEsp [",
+                          remaining, fixed->spinsRemaining));
   remaining = fixed->spinsRemaining;
 }
 

@@ -147,7 +147,7 @@ TEST_F(BetSelectorTest, TogglingAtAnyMomentOfAGameChangeNeverHangsIt) {
       game.Wait(2);
 
       ASSERT_NE(state().cameraIsDown, wasDown);
-      ASSERT_TRUE(main().tiradaTerminada());
+      ASSERT_TRUE(main()._tiradaTerminada());
       ASSERT_EQ(game.Control("Bet8").has_value(), combo().opened);
       ASSERT_EQ(panel.localPosition.y == 0, combo().opened);
     }

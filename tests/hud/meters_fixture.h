@@ -25,7 +25,7 @@ class MetersFixture : public SlotTest {
 
   // Until the play or the change of game is over, and the drop-down is open and still.
   void AwaitRest() {
-    Await("the machine to rest", [] { return combo().opened && main().tiradaTerminada(); });
+    Await("the machine to rest", [] { return combo().opened && main()._tiradaTerminada(); });
     game.Wait(1);
   }
 

@@ -140,7 +140,7 @@ TEST_F(MetersTest, ABatteryWaitsForTheDropDownAndBelongsToItsBet) {
   Press("Opener");
   Spin("footprint");
   game.Wait(15);
-  EXPECT_FALSE(main().tiradaTerminada());
+  EXPECT_FALSE(main()._tiradaTerminada());
   EXPECT_NE(game.Text("OpenHint/Text"), "");
   EXPECT_EQ(batteries().numPisadas, 0);
 

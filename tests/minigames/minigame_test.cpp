@@ -19,7 +19,7 @@ constexpr char kStagedId[] = "stagedMinigame";
 bool InSlot() { return Scenes::ActiveName() == "Main"; }
 
 bool SlotTakesPlay() {
-  return InSlot() && Scenes::ActiveRoot().GetInChildren<MainScript>()->tiradaTerminada();
+  return InSlot() && Scenes::ActiveRoot().GetInChildren<MainScript>()->_tiradaTerminada();
 }
 
 }  // namespace

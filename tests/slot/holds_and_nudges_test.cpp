@@ -52,6 +52,16 @@ TEST_F(HoldsTest, HoldsThatEndInAMeterPrizeAreReleased) {
   EXPECT_THAT(state().selectedRetentions, ElementsAre(0, 0, 0));
 }
 
+TEST_F(HoldsTest, AnOddSuggestionIsReadAsThreeHolds) {
+  Open();
+  Spin("holds",
+       [](Reply& reply) { reply["gameStatus"]["retentions"]["sugestedRetentions"] = {7}; });
+  AwaitOffer("Hold1");
+  Press("Play");
+  EXPECT_EQ(LastPlayBody()["selectedRetentions"], (Reply{1, 0, 0}));
+  PlayOut();
+}
+
 TEST_F(HoldsTest, ResumeAfterQuitting) {
   Open();
   Spin("holds");
@@ -103,6 +113,20 @@ TEST_F(NudgesTest, EndingEarlySendsOnceAndTakesNoMoreNudges) {
   game.Wait(3);
   EXPECT_EQ(PlaysSent(), 2);
   EXPECT_THAT(state().selectedAdvances, ElementsAre(0, 0, 1));
+  EXPECT_FLOAT_EQ(reels()._bottomReelLine[2]->localPosition.y, -170) << "shaken in mid-move";
+}
+
+TEST_F(NudgesTest, AreAllOnOfferAgainAfterLeavingTheScene) {
+  Open();
+  OfferNudges({{"totalAdvances", 2}});
+  Press("Nudge1");
+  VisitShop();
+  AwaitOffer("Nudge2");
+  Press("Nudge2");
+  game.Wait(1);
+  Press("EndNudges");
+  EXPECT_EQ(LastPlayBody()["selectedAdvances"], (Reply{0, 1, 0}));
+  EXPECT_EQ(LastPlayBody()["usedAdvances"], 1);
 }
 
 TEST_F(NudgesTest, AutoNudgeWaitsTwoSecondsAndEndsOnTheServersGrid) {
@@ -110,9 +134,8 @@ TEST_F(NudgesTest, AutoNudgeWaitsTwoSecondsAndEndsOnTheServersGrid) {
   Press("AutoNudge");
   EXPECT_TRUE(IsSounding("slot/auto_nudge_on"));
   const Reply sequence{0, 0, 1};
-  Spin("nudges", [&](Reply& reply) {
-    reply["gameStatus"]["advances"]["reelsAutomaticSequence"] = sequence;
-  });
+  Spin("nudges",
+       [&](Reply& reply) { reply["gameStatus"]["advances"]["reelsAutomaticSequence"] = sequence; });
   AwaitOffer("Nudge1");
   EXPECT_NEAR(SecondsUntil([] { return reels().reelsAreMoving; }), 2, 0.05);
   Await("the result", [] { return state().oldStatus == ADVANCES; });
@@ -128,15 +151,18 @@ TEST_F(NudgesTest, ToggleCancelsTheCoolDownAndRestartsWithoutIt) {
   Open();
   Press("AutoNudge");
   OfferNudges({{"reelsAutomaticSequence", {0, 1, 0}}});
-  game.Wait(1);
   game.Tap("AutoNudge");
-  game.Wait(3);
+  game.Wait(0.2);
   EXPECT_FALSE(Hud().autoAdvancesIsToggled);
-  EXPECT_EQ(PlaysSent(), 1);
+  EXPECT_FALSE(reels().reelsAreMoving);
   game.Tap("AutoNudge");
   EXPECT_TRUE(reels().reelsAreMoving);
   AwaitIdle();
   EXPECT_EQ(LastPlayBody()["selectedAdvances"], (Reply{0, 1, 0}));
+
+  game.Wait(2);
+  EXPECT_EQ(PlaysSent(), 2);
+  EXPECT_TRUE(Hud().autoAdvancesToggle->thisButton()->interactable) << "the old cool-down ran on";
 }
 
 TEST_F(NudgesTest, OddAutomaticOffersStillEnd) {
@@ -148,13 +174,13 @@ TEST_F(NudgesTest, OddAutomaticOffersStillEnd) {
 
   // The server still waits for its own offer, which a restart brings back.
   game.Restart();
-  game.http().InterceptOnce("getinitstatus", Interference::Edit([](HttpResponse& response) {
-                              Reply reply = Reply::parse(response.body);
-                              reply["gameStatus"]["advances"].update(
-                                  {{"totalAdvances", 9},
-                                   {"reelsAutomaticSequence", {INT32_MAX, -4, 3, 1}}});
-                              response.body = reply.dump();
-                            }));
+  game.http().InterceptOnce(
+      "getinitstatus", Interference::Edit([](HttpResponse& response) {
+        Reply reply = Reply::parse(response.body);
+        reply["gameStatus"]["advances"].update(
+            {{"totalAdvances", 9}, {"reelsAutomaticSequence", {INT32_MAX, -4, 3, 1}}});
+        response.body = reply.dump();
+      }));
   game.http().InterceptOnce("playadvances", Interference::Reply(200, kNothingWon));
   Enter("Main");
   AwaitIdle();

@@ -17,7 +17,7 @@ class RouletteTest : public MetersFixture {
   }
 
   void AwaitStepping() {
-    Await("the roulette", [] { return roulette().sorteando && main().tiradaTerminada(); });
+    Await("the roulette", [] { return roulette().sorteando && main()._tiradaTerminada(); });
   }
 
   // The backend awards `forced`, and the client is told that it is `told`.
@@ -30,7 +30,7 @@ TEST_F(RouletteTest, StepsUntilStopAndThenLandsOnTheServersChoice) {
   Open(View::Left);
   Spin("shootingGalleryMinigame");
   Await("the panel", [] { return roulette()._leftMinigames->activeSelf(); });
-  EXPECT_FALSE(main().tiradaTerminada()) << "STOP is offered before the stepping";
+  EXPECT_FALSE(main()._tiradaTerminada()) << "STOP is offered before the stepping";
   AwaitStepping();
 
   std::set<std::string> seen;

@@ -27,7 +27,7 @@ TEST_F(PlayCycleTest, SpinChargesOnceAndStopsTheReelsInOrder) {
   EXPECT_NEAR(SecondsUntil(landed(1)), 0.55, 0.04);
   main().PlayBtn();
   EXPECT_NEAR(SecondsUntil(landed(2)), 0.55, 0.04);
-  EXPECT_NEAR(SecondsUntil([] { return main().tiradaTerminada(); }), 0.55, 0.05);
+  EXPECT_NEAR(SecondsUntil([] { return main()._tiradaTerminada(); }), 0.55, 0.05);
 
   EXPECT_EQ(PlaysSent(), 1);
   EXPECT_EQ(LastPlayBody(), (Reply{{"lines", 1}, {"betsPerLine", state().bet}}));
@@ -64,8 +64,8 @@ TEST_F(PlayCycleTest, LastGridsComeBackUnlessTheyAreUnreadable) {
   QuitAndComeBack();
   AwaitIdle();
   EXPECT_EQ(ShownGrid(), grid);
-  EXPECT_TRUE(reels()._bottomReelBatImg[marks->at(0).at(0) / 4 * 5 + marks->at(0).at(0) + 4]
-                  ->enabled());
+  EXPECT_TRUE(
+      reels()._bottomReelBatImg[marks->at(0).at(0) / 4 * 5 + marks->at(0).at(0) + 4]->enabled());
 
   for (const char* text : {"7", "1,2,x,4,5,6,7,8,1,2,3,4", "1,2,3,5,6,1,2,3,5"}) {
     preferences().SetString(GameManager::kLastBottomGridKey, text);
@@ -94,6 +94,18 @@ TEST_F(PlayCycleTest, BackKeyLeavesOnlyBetweenPlays) {
   main().PlayBtn();
   AwaitScene("Home");
   EXPECT_EQ(PlaysSent(), 0);
+}
+
+TEST_F(PlayCycleTest, LeavingWhileAResultIsStagedDoesNotBlockTheNextPlay) {
+  Open();
+  Spin("nothing");
+  game.Wait(0.5);
+  VisitShop();
+  AwaitIdle();
+  Spin("nothing");
+  AwaitIdle();
+  EXPECT_EQ(PlaysSent(), 2);
+  ExpectBalanceOfServer();
 }
 
 TEST_F(PlayCycleTest, BatteryPrizeWaitsForTheDropDownAndEmptiesAfterThePlay) {

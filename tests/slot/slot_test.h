@@ -38,8 +38,17 @@ class SlotTest : public GameTest {
     Enter("Main");
   }
 
+  // Possible in the middle of a play too, since closing a popup unlocks the top bar.
+  void VisitShop() {
+    MarqueeManager::instance().SetButtonsInteractables(true);
+    for (const char* scene : {"Shop", "Main"}) {
+      Brelix::LoadSceneAsync(scene);
+      AwaitScene(scene);
+    }
+  }
+
   static bool IsIdle() {
-    return Scenes::ActiveName() == "Main" && main().tiradaTerminada() &&
+    return Scenes::ActiveName() == "Main" && main()._tiradaTerminada() &&
            MarqueeManager::instance().btnsInteractables;
   }
   void AwaitIdle() { Await("the end of the play", IsIdle); }

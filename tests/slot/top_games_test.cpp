@@ -117,6 +117,19 @@ TEST_F(TopGamesTest, FixedWildTakesTheFigureOfItsLineAndGoesEvenWithAMeterPrize)
   EXPECT_FALSE(reels()._wildFixHalvoryImg->enabled());
 }
 
+TEST_F(TopGamesTest, StoppingAnotherDrawUsesNoSpinOfTheFixedWild) {
+  Open(View::Left);
+  Spin("fixedWild");
+  PlayOut();
+  for (const auto& [draw, left] : {std::pair{"progressiveDraw", "2"}, {"minigame", "1"}}) {
+    PlayOut();
+    Spin(draw);
+    Await("the draw", [] { return main()._tiradaTerminada(); });
+    Press("Play");
+    EXPECT_EQ(reels()._wildHalvoryRemaining->text(), left) << draw;
+  }
+}
+
 TEST_F(TopGamesTest, ProgressiveDrawShowsItsOwnGridAndThenThePrize) {
   Open(View::Left);
   Spin("progressiveDraw");

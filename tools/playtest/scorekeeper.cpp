@@ -129,7 +129,7 @@ void Scorekeeper::NoteWhatShows() {
 }
 
 bool Scorekeeper::IsAtRest() const {
-  if (!_slot || !_slot->tiradaTerminada() || State().status != StatusType::NORMAL) return false;
+  if (!_slot || !_slot->_tiradaTerminada() || State().status != StatusType::NORMAL) return false;
   const ReelsManager& reels = *_slot->_reelsManager;
   return !reels.animatingWildFix && !reels.animatingProgresivoTop;
 }
