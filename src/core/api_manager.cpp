@@ -155,7 +155,7 @@ std::shared_ptr<APIManager::Exchange> APIManager::Begin(GameRequest gameRequest,
 HttpRequest APIManager::BuildRequest(GameRequest gameRequest) {
   const GameManager& game = GameManager::instance();
   const std::string build =
-      fmt::format("{}-{}-{}", game.gameName, "android", GetApplicationVersion());
+      fmt::format("{0}-{1}-{2}", game.gameName, "android", GetApplicationVersion());
   HttpHeaders headers = {{"DeviceInfo", game.config.apiKey},
                          {"AppVersion", build},
                          {"User-Agent", userAgentString},
@@ -176,23 +176,24 @@ HttpRequest APIManager::BuildRequest(GameRequest gameRequest) {
 }
 
 void APIManager::ProcessRequestResponse(Exchange& exchange, const HttpResponse& response) {
+  const API_METHOD kind = exchange._requestMethodName;
   const bool isFinished = response.state == HttpState::Finished;
   Brelix::Log(fmt::format("RequestResponse State: {} - Req is Error: {}", ToString(response.state),
                           BoolText(response.state == HttpState::Error)));
-  Brelix::Log(fmt::format("Request Method Name Process Request: {}", ToString(exchange.kind)));
+  Brelix::Log(fmt::format("Request Method Name Process Request: {}", ToString(kind)));
   if (isFinished) Brelix::Log(fmt::format("Status: {}", response.status));
 
-  if (!isFinished && exchange.kind == GET_CHALLENGES) {
+  if (!isFinished && kind == GET_CHALLENGES) {
     ReportChallengesFailure(exchange);
-    exchange.kind = FORGET_IT;
+    exchange._requestMethodName = FORGET_IT;
     Close(exchange, Exchange::State::Dropped);
   } else if (!isFinished) {
     ReportTransportFailure(response);
     Close(exchange, Exchange::State::Failed);
-  } else if (!AcceptStatus(exchange.kind, response.status)) {
+  } else if (!AcceptStatus(kind, response.status)) {
     Close(exchange, Exchange::State::Failed);
   } else if (exchange.IsOpen()) {
-    Brelix::Log("Request Finished Successfully!\n" + Loggable(exchange.kind, response.body));
+    Brelix::Log("Request Finished Successfully!\n" + Loggable(kind, response.body));
     _serverResponse = exchange.reply = response;
     exchange.state = Exchange::State::Answered;
   }

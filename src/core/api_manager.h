@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/api_commands.h"
+#include "core/play_result.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/routine.h"
 #include "platform/services/clock.h"
@@ -62,7 +63,7 @@ class APIManager final : public Object {
   bool challengesNotWorking = false;
   UserAgent userAgent;
   std::string userAgentString;
-  std::string androidSecureIdentifier;
+  std::string androidSecureIdentifier;  // The device's "android_id".
 
   APIManager();
 
@@ -97,7 +98,7 @@ class APIManager final : public Object {
     // Dropped: over with nothing handled, and nothing for the player to retry.
     enum class State { Waiting, Answered, Handled, Dropped, Failed };
 
-    API_METHOD kind;
+    API_METHOD _requestMethodName;
     Data AdditionalData;
     State state = State::Waiting;
     HttpResponse reply = {};
@@ -122,12 +123,15 @@ class APIManager final : public Object {
   void RefreshStatus(const HttpResponse& reply);
   void GetInitStatus(const HttpResponse& reply);
   bool GetPlayResult(const HttpResponse& reply);
+  void ApplyPlay(SlotPlayResult result);
   void GetRecurring(const HttpResponse& reply);
   void ProcessPurchaseToken(const HttpResponse& reply);
   void ProcessValidateProduct(const HttpResponse& reply);
   void ReportUnusable(const char* eventName, const HttpResponse& reply);
 
   std::optional<HttpResponse> _serverResponse;
+  TestPlayResult _testPlayResult;          // Whether the last play reply ended its play.
+  SlotPlayResultBase _slotPlayResultTemp;  // The last one that did, in full.
   int _openExchanges = 0;
   std::shared_ptr<Exchange> _play;  // The play that holds the client.
   std::string _appVersion;

@@ -51,7 +51,7 @@ struct ResultOutline : TestPlayResult {
 
 struct ResultReply {
   SlotPlayResult result;
-  bool finished;
+  TestPlayResult test;
 };
 
 // A body without a `gameStatus` is no result, though it would read as an empty one.
@@ -59,21 +59,7 @@ std::optional<ResultReply> ReadResult(const std::string& body) {
   const auto outline = json::Read<ResultOutline>(body);
   auto result = json::Read<SlotPlayResult>(body);
   if (!outline || !outline->gameStatus || !result) return std::nullopt;
-  return ResultReply{std::move(*result), outline->finished};
-}
-
-// A finished play brings only the state that follows it; the spin's own result stays.
-void ApplyPlay(ResultReply reply, GameStatus& state) {
-  Brelix::Log("Getting new grid...");
-  if (!reply.finished && !state.playResultFinished) {
-    state.slotPlayResult = std::move(reply.result);
-    return;
-  }
-  state.playResultFinished = false;
-  Brelix::Log("SLOT FINISHED TRUE", Brelix::Red);
-  state.slotPlayResult.grid.clear();
-  state.slotPlayResult.gameStatus = std::move(reply.result.gameStatus);
-  state.slotPlayResult.playId = std::move(reply.result.playId);
+  return ResultReply{std::move(*result), *outline};
 }
 
 void ShowRefusal(const std::string& body, GameStatus& state) {
@@ -88,7 +74,7 @@ void ShowRefusal(const std::string& body, GameStatus& state) {
 bool APIManager::ProcessRequest(const Exchange& exchange) {
   const HttpResponse& reply = exchange.reply;
   const int* index = std::get_if<int>(&exchange.AdditionalData);
-  switch (exchange.kind) {
+  switch (exchange._requestMethodName) {
     case COLLECT_CHALLENGE:
       hooks().missions.CollectChallenge(reply, index ? *index : -1);
       break;
@@ -215,7 +201,8 @@ bool APIManager::GetPlayResult(const HttpResponse& reply) {
     return false;
   }
 
-  ApplyPlay(std::move(*play), state);
+  _testPlayResult = play->test;
+  ApplyPlay(std::move(play->result));
   Brelix::Log(reply.body);
   if (game.HasMinigame()) {
     Brelix::Log("MINIGAME " + state.slotPlayResult.minigame->minigameId);
@@ -224,6 +211,22 @@ bool APIManager::GetPlayResult(const HttpResponse& reply) {
   state.UpdateStatus();
   tiradaIsReady = true;
   return true;
+}
+
+// A finished play brings only the state that follows it; the spin's own result stays.
+void APIManager::ApplyPlay(SlotPlayResult result) {
+  Brelix::Log("Getting new grid...");
+  GameStatus& state = GameManager::instance().gameStatus;
+  if (!_testPlayResult.finished && !state.playResultFinished) {
+    state.slotPlayResult = std::move(result);
+    return;
+  }
+  state.playResultFinished = false;
+  Brelix::Log("SLOT FINISHED TRUE", Brelix::Red);
+  _slotPlayResultTemp = std::move(result);
+  state.slotPlayResult.grid.clear();
+  state.slotPlayResult.gameStatus = _slotPlayResultTemp.gameStatus;
+  state.slotPlayResult.playId = _slotPlayResultTemp.playId;
 }
 
 void APIManager::GetRecurring(const HttpResponse& reply) {

@@ -69,9 +69,9 @@ void Brelix::LogWarning(std::string_view message) { Write(LogLevel::Warning, Yel
 
 void Brelix::LogError(std::string_view message) { Write(LogLevel::Error, Red, message); }
 
-void Brelix::LoadSceneAsync(std::string sceneName) {
+std::shared_ptr<const SceneLoad> Brelix::LoadSceneAsync(std::string sceneName) {
   previousScene = Scenes::ActiveName();
-  Scenes::LoadAsync(sceneName);
+  return Scenes::LoadAsync(sceneName);
 }
 
 void Brelix::LoadPreviousSceneAsync() {

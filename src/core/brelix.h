@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/runtime/run_scoped.h"
 
 namespace zerrow {
+
+struct SceneLoad;
+
+// Depends on the platform alone.
+inline namespace BrelixLibrary {
 
 // Numbers for the player's eyes, the coloured log, and scene loads that remember the scene left.
 class Brelix {
@@ -27,9 +33,11 @@ class Brelix {
   static void LogWarning(std::string_view message);
   static void LogError(std::string_view message);
 
-  static void LoadSceneAsync(std::string sceneName);
+  static std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string sceneName);
   static void LoadPreviousSceneAsync();
 };
+
+}  // namespace BrelixLibrary
 
 // A flag as the log and the tracking services spell it.
 constexpr const char* BoolText(bool value) { return value ? "True" : "False"; }

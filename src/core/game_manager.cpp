@@ -142,7 +142,7 @@ Routine GameManager::GameStatusForceRefresh() {
   if (!_statusRefresh.CanSendToServer) co_return;
   bool handled = false;
   co_await _statusRefresh.TrySendToServer(APICommands::PrepareRefreshStatus(),
-                                          APIManager::GET_REFRESH_STATUS, &handled);
+                                          APIManager::GET_REFRESH_STATUS, &handled, kStatusEvent);
   if (handled) hooks().purchaser.CheckIfProductsChanged();
 }
 
@@ -183,7 +183,12 @@ Routine GameManager::ReloadGM_IE() {
 
   StartWaitingConnection();
   RestartChain();
-  if (Scenes::ActiveName() != kSplashScene) Brelix::LoadSceneAsync(kSplashScene);
+
+  // The old scene runs on during the load, and may ask for another that takes its place.
+  while (Scenes::ActiveName() != kSplashScene) {
+    const auto load = Brelix::LoadSceneAsync(kSplashScene);
+    co_await WaitUntil([&load] { return load->isDone; });
+  }
 }
 
 void GameManager::ReloadGMFromFailedReload() {

@@ -40,8 +40,9 @@ void BuildGameManager(Node& root, const GameConfig& config) {
 void RegisterCoreTemplates(Resources& resources, const GameConfig& config) {
   resources.AddTemplate(GameManager::kTemplate,
                         [config](Node& root) { BuildGameManager(root, config); });
-  resources.AddTemplate(AppsFlyerManager::kTemplate,
-                        [](Node& root) { root.Add<AppsFlyerManager>(); });
+  resources.AddTemplate(AppsFlyerManager::kTemplate, [key = config.attributionKey](Node& root) {
+    root.Add<AppsFlyerManager>().APPS_FLYER_KEY = key;
+  });
   resources.AddTemplate(OneSignalManager::kTemplate,
                         [](Node& root) { root.Add<OneSignalManager>(); });
 }

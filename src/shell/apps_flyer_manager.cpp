@@ -23,17 +23,17 @@ void AppsFlyerManager::Start() {
     if (!self) return;
     Brelix::Log("Token Received");
     Attribution().SetUninstallToken(token);
+    self->tokenSent = true;
   });
 }
 
 void AppsFlyerManager::InitAppsFlyer() {
   Brelix::Log("Initializing AppsFlyerManager...");
-  const GameConfig& config = GameManager::instance().config;
   Attribution().SetCustomerUserId(UserCode());
-  Attribution().SetDeveloperKey(config.attributionKey);
+  Attribution().SetDeveloperKey(APPS_FLYER_KEY);
   Attribution().SetDebug(true);
-  Attribution().SetAppId(config.packageId);
-  Attribution().Initialize(config.attributionKey, node().name);
+  Attribution().SetAppId(GameManager::instance().config.packageId);
+  Attribution().Initialize(APPS_FLYER_KEY, node().name);
 }
 
 void AppsFlyerManager::AF_Login(int visits) {

@@ -86,12 +86,12 @@ void ButtonBase::Show(const Sprite& look) {
 
 void ButtonBase::SetScale(float scale) {
   _tweenInAction.Kill();
-  node().SetScale(scale);
+  buttonTrans().SetScale(scale);
 }
 
 void ButtonBase::TweenScale(float scale) {
   _tweenInAction.Kill();
-  _tweenInAction = Scale(node(), scale, scaleSpeed).Ease(scaleAnimation);
+  _tweenInAction = Scale(buttonTrans(), scale, scaleSpeed).Ease(scaleAnimation);
 }
 
 }  // namespace zerrow

@@ -25,6 +25,7 @@ class ButtonBase : public PointerHandler {
 
   Button* thisButton() const { return node().Get<Button>(); }
   Image* buttonImg() const { return node().Get<Image>(); }
+  Node& buttonTrans() const { return node(); }
 
   // Ready to take a press.
   bool isActive() const { return _isActive; }

@@ -5,7 +5,8 @@ namespace zerrow {
 void ButtonBrightOnePress::Start() {
   ButtonOnePressWaitAction::Start();
   onPressed.Bind(*this, &ButtonBrightOnePress::OnPointerDownDelegate);
-  _brightTrans->localPosition = {SweepReach(), 0};
+  MeasureSweep();
+  _brightTrans->localPosition = {_finalXPos, 0};
   ApplyBright();
   ScaleButtonAnim();
 }
@@ -18,22 +19,24 @@ void ButtonBrightOnePress::ScaleButtonAnim() {
   if (!_pulse) _pulse = StartRoutine(Pulse());
 }
 
-float ButtonBrightOnePress::SweepReach() const {
-  return (_brightTrans->rect().size().x + node().rect().size().x) / 2;
+void ButtonBrightOnePress::MeasureSweep() {
+  _finalXPos = (_brightTrans->rect().size().x + node().rect().size().x) / 2;
+  _initialXPos = -_finalXPos;
 }
 
 Routine ButtonBrightOnePress::Sweep() {
+  MeasureSweep();  // it can be asked for ahead of `Start`
   while (AnimateButton) {
-    MoveLocalX(*_brightTrans, SweepReach(), _brightSpeed);
+    MoveLocalX(*_brightTrans, _finalXPos, _brightSpeed);
     co_await WaitSeconds(_frequency);
-    _brightTrans->localPosition.x = -SweepReach();
+    _brightTrans->localPosition.x = _initialXPos;
   }
 }
 
 Routine ButtonBrightOnePress::Pulse() {
   while (AnimateButton) {
-    co_await Scale(node(), _scalingSize, _scalingSpeed / 2);
-    co_await Scale(node(), 1, _scalingSpeed / 2);
+    co_await Scale(buttonTrans(), _scalingSize, _scalingSpeed / 2);
+    co_await Scale(buttonTrans(), 1, _scalingSpeed / 2);
     co_await WaitSeconds(_animationWaitTime);
   }
 }

@@ -26,11 +26,13 @@ class ButtonBrightOnePress final : public ButtonOnePressWaitAction {
 
  private:
   void Start() override;
-  // How far to either side the highlight is just out of sight.
-  float SweepReach() const;
+  void MeasureSweep();
   Routine Sweep();
   Routine Pulse();
 
+  // Where the highlight is just out of sight, to the left and to the right.
+  float _initialXPos = 0;
+  float _finalXPos = 0;
   RoutineHandle _sweep;
   RoutineHandle _pulse;
 };

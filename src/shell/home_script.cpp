@@ -92,6 +92,7 @@ void HomeScript::GoToMain() {
 }
 
 Routine HomeScript::LoadMain() {
+  if (std::exchange(_isFading, true)) co_return;
   _loadingImage->fillAmount = 0;
   KillTweens(*_loadingBarContainer);
   MoveLocalY(*_loadingBarContainer, kLoadingBarShownY, kLoadingBarInSeconds).Ease(Ease::InCirc);
@@ -103,10 +104,16 @@ Routine HomeScript::LoadMain() {
   }
 }
 
-// The exit popup closes itself on the next press.
 void HomeScript::Update() {
   if (!Input::BackPressed() || _playPressed || MarqueeManager::instance().BlocksBackKey()) return;
-  PopupManager::instance().ShowPopup(PopupManager::PopupType::EXIT);
+  PopupManager& popups = PopupManager::instance();
+  if (popups.IsIdle()) {
+    popups.ShowPopup(PopupManager::PopupType::EXIT);
+    _exiting = true;
+  } else if (!popups._isAnimating && std::exchange(_exiting, false)) {
+    // The question may have been answered since, or have given way to a failure.
+    if (popups.shownType() == PopupManager::PopupType::EXIT) popups.HidePopup();
+  }
 }
 
 void HomePlaySound::PlayIntroSound() { AudioManager::instance().PlayClip(_introSound); }

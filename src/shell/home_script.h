@@ -39,6 +39,8 @@ class HomeScript final : public Component {
 
   bool _isFirstVisit = true;
   bool _playPressed = false;
+  bool _isFading = false;  // the loading bar is back, for the slot scene
+  bool _exiting = false;   // this screen's exit popup is up
 };
 
 // Plays the intro's sound on an event of its animation.

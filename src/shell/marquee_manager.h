@@ -46,14 +46,13 @@ class MarqueeManager final : public SingleInstance<MarqueeManager> {
   static constexpr float kHelpHiddenY = 1876;
   static constexpr float kSettingsHiddenY = 1463;
 
-  // A switch of the settings panel: two knobs that slide together and fade into each other.
-  struct Toggle {
-    Image* imgOn = nullptr;
-    Image* imgOff = nullptr;
-    float onX = 44.32f;
-    float offX = -66;
-    bool isToggled = true;
+  // Where the knobs of a settings toggle come to rest.
+  struct KnobStops {
+    float onX;
+    float offX;
   };
+  static constexpr KnobStops kNotificationStops{44.32f, -66};
+  static constexpr KnobStops kMusicStops{48, -60};
 
   // Where the parts of the help panel stand while one of its tabs is selected.
   struct TabLayout {
@@ -83,10 +82,20 @@ class MarqueeManager final : public SingleInstance<MarqueeManager> {
   Node* _shopBtn = nullptr;
   Label* _idText = nullptr;
   Image* _settingsInfo = nullptr;
-  Toggle _toggleGeneral;
-  Toggle _toggleOfertas;
-  Toggle _toggleFreeCoins;
-  Toggle _toggleMusica{.onX = 48, .offX = -60};
+
+  // Each toggle has two knobs, which slide together and fade into each other.
+  Node* _toggleGeneral = nullptr;
+  Node* _toggleOfertas = nullptr;
+  Node* _toggleFreeCoins = nullptr;
+  Node* _toggleMusica = nullptr;
+  Image* _toggleGeneralImgOn = nullptr;
+  Image* _toggleGeneralImgOff = nullptr;
+  Image* _toggleOfertasImgOn = nullptr;
+  Image* _toggleOfertasImgOff = nullptr;
+  Image* _toggleFreeCoinsImgOn = nullptr;
+  Image* _toggleFreeCoinsImgOff = nullptr;
+  Image* _toggleMusicaImgOn = nullptr;
+  Image* _toggleMusicaImgOff = nullptr;
   AudioClip _toggleSFX;
   // The help's tabs: underline, page dot, and the lower and upper screen ("pantalla").
   Image* _barraSelected = nullptr;
@@ -179,10 +188,13 @@ class MarqueeManager final : public SingleInstance<MarqueeManager> {
   void SelectTab(const TabLayout& tab);
 
   void RestoreToggles();
-  void Flip(Toggle& toggle, const char* key);
-  void FlipNotifications(Toggle& toggle, const char* key, const char* tag);
+  void FlipNotifications(bool& isToggled, const char* key, const char* tag);
 
   float _originalMarqueeYPos = 0;
+  bool _notGeneralesIsToggled = true;
+  bool _notOfertasIsToggled = true;
+  bool _notFreeCoinsIsToggled = true;
+  bool _musicaIsToggled = true;
   Color _toColorIn;
   Color _toColorOut;
   Tween _showSlide;

@@ -27,11 +27,22 @@ bool IsStoredOff(const char* key) {
   return preferences.GetInt(key, 1) == 0;
 }
 
+void Flip(bool& isToggled, const char* key) {
+  isToggled = !isToggled;
+  services().preferences->SetInt(key, isToggled ? 1 : 0);
+}
+
 void SlideKnob(Image& knob, float x, bool visible) {
   KillTweens(knob);
   KillTweens(knob.node());
   MoveLocalX(knob.node(), x, kKnobSeconds).Ease(Ease::OutQuint);
   Fade(knob, visible ? 1 : 0, kKnobSeconds).Ease(Ease::OutQuint);
+}
+
+void SlideKnobs(Image& onKnob, Image& offKnob, MarqueeManager::KnobStops stops, bool isOn) {
+  const float x = isOn ? stops.onX : stops.offX;
+  SlideKnob(onKnob, x, isOn);
+  SlideKnob(offKnob, x, !isOn);
 }
 
 void OpenWebPage(const char* page) {
@@ -48,36 +59,34 @@ void MarqueeManager::RestoreToggles() {
   if (IsStoredOff(AudioManager::kMusicKey)) ToggleMusic();
 }
 
-void MarqueeManager::Flip(Toggle& toggle, const char* key) {
-  const bool on = toggle.isToggled = !toggle.isToggled;
-  services().preferences->SetInt(key, on ? 1 : 0);
-  const float x = on ? toggle.onX : toggle.offX;
-  SlideKnob(*toggle.imgOn, x, on);
-  SlideKnob(*toggle.imgOff, x, !on);
-}
-
-void MarqueeManager::FlipNotifications(Toggle& toggle, const char* key, const char* tag) {
-  Flip(toggle, key);
-  services().push->SendTag(tag, BoolText(toggle.isToggled));
+void MarqueeManager::FlipNotifications(bool& isToggled, const char* key, const char* tag) {
+  Flip(isToggled, key);
+  services().push->SendTag(tag, BoolText(isToggled));
   AudioManager::instance().PlayClip(_toggleSFX);
 }
 
 void MarqueeManager::ToggleNotGenerales() {
-  FlipNotifications(_toggleGeneral, kGeneralKey, GENERAL_NOTIFICATIONS_TAG);
+  FlipNotifications(_notGeneralesIsToggled, kGeneralKey, GENERAL_NOTIFICATIONS_TAG);
+  SlideKnobs(*_toggleGeneralImgOn, *_toggleGeneralImgOff, kNotificationStops,
+             _notGeneralesIsToggled);
 }
 
 void MarqueeManager::ToggleNotOfertas() {
-  FlipNotifications(_toggleOfertas, kOffersKey, OFFERS_NOTIFICATIONS_TAG);
+  FlipNotifications(_notOfertasIsToggled, kOffersKey, OFFERS_NOTIFICATIONS_TAG);
+  SlideKnobs(*_toggleOfertasImgOn, *_toggleOfertasImgOff, kNotificationStops, _notOfertasIsToggled);
 }
 
 void MarqueeManager::ToggleNotFreeCoins() {
-  FlipNotifications(_toggleFreeCoins, kFreeCoinsKey, FREE_COINS_NOTIFICATION_TAG);
+  FlipNotifications(_notFreeCoinsIsToggled, kFreeCoinsKey, FREE_COINS_NOTIFICATION_TAG);
+  SlideKnobs(*_toggleFreeCoinsImgOn, *_toggleFreeCoinsImgOff, kNotificationStops,
+             _notFreeCoinsIsToggled);
 }
 
 void MarqueeManager::ToggleMusic() {
-  Flip(_toggleMusica, AudioManager::kMusicKey);
+  Flip(_musicaIsToggled, AudioManager::kMusicKey);
+  SlideKnobs(*_toggleMusicaImgOn, *_toggleMusicaImgOff, kMusicStops, _musicaIsToggled);
   AudioManager& audio = AudioManager::instance();
-  audio.isMute = !_toggleMusica.isToggled;
+  audio.isMute = !_musicaIsToggled;
   if (audio.isMute) {
     audio.StopAllSounds();
   } else {
@@ -92,7 +101,7 @@ void MarqueeManager::ContactEmailBtn() {
   const GameManager& game = GameManager::instance();
   const std::string subject = fmt::format("[{}] Petición de soporte", game.gameName);
   const std::string body =
-      fmt::format("Nombre de usuario: {} \n\nEscribe aquí tu problema...", game.user.code);
+      fmt::format("Nombre de usuario: {0} \n\nEscribe aquí tu problema...", game.user.code);
   services().device->OpenUrl(fmt::format("mailto:{}?subject={}&body={}", game.contactEmail,
                                          MyEscapeURL(subject), MyEscapeURL(body)));
 }

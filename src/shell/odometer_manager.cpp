@@ -101,15 +101,18 @@ Routine OdometerManager::IndividualOdometer(Ref<Label> origin, int64_t initialVa
   RestartClock();
   const int64_t distance = std::abs(finalValue - initialValue);
   const int direction = finalValue >= initialValue ? 1 : -1;
+  if (distance == 0) co_return Show(origin, finalValue, formatToMinString);
+
+  const float waitTime = durationSeconds / static_cast<float>(distance);
   int64_t covered = 0;
-  bool valueReached = distance == 0;
+  bool valueReached = false;
   while (!valueReached && !TimeIsUp(durationSeconds)) {
     const int64_t step = TakeStep(distance, durationSeconds);
     if (soundEnabled) TickSound(coinsSound);
     covered = std::min(covered + step, distance);
     valueReached = covered + step > distance;
     Show(origin, initialValue + direction * covered, formatToMinString);
-    co_await WaitSeconds(durationSeconds / static_cast<float>(distance));
+    co_await WaitSeconds(waitTime);
   }
   Show(origin, finalValue, formatToMinString);
 }
@@ -135,11 +138,12 @@ Routine OdometerManager::SharedOdometer(Ref<Label> origin, Ref<Label> destiny,
   RestartClock();
   Drain drain(origin, destiny, originInitialValue, destinyInitialValue, formatToMinString);
   if (originInitialValue <= 0) co_return;
+  const float waitTime = durationSeconds / static_cast<float>(originInitialValue);
   drain.ThrowCoins(destinyMonedaMarquee);
   while (!TimeIsUp(durationSeconds)) {
     drain.Move(TakeStep(originInitialValue, durationSeconds));
     if (soundEnabled) TickSound(coinsSound);
-    co_await WaitSeconds(durationSeconds / static_cast<float>(originInitialValue));
+    co_await WaitSeconds(waitTime);
   }
 }
 

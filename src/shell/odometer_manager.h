@@ -21,6 +21,9 @@ class OdometerManager final : public SingleInstance<OdometerManager> {
 
   Canvas* _odometerCanvas = nullptr;
   AudioClip _coinSounds[2];  // bottom game, top games
+  // Spare: every sound goes through the audio pool.
+  AudioSource* _aSource = nullptr;
+  AudioSource* _aSource2 = nullptr;
   double soundInterval = 0.1;
 
   // Rolls `origin` up or down to `finalValue`.

@@ -20,7 +20,7 @@ void OneSignalManager::SetOneSignalTag(TAG tag, const std::string& value) {
   const auto index = static_cast<std::size_t>(tag);
   const bool isKnown = index < std::size(kTags);
   const std::string name = isKnown ? kTags[index].name : std::to_string(static_cast<int>(tag));
-  Brelix::Log(fmt::format("SendTag {}: {}", name, value));
+  Brelix::Log(fmt::format("SendTag {0}: {1}", name, value));
   if (tag == TAG::CODE) Brelix::Log("Code: code:::" + value);
   if (isKnown) services().push->SendTag(kTags[index].key, value);
 }

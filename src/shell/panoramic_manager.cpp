@@ -24,7 +24,9 @@ void PanoramicManager::Awake() {
 }
 
 void PanoramicManager::SceneRescaler() {
-  for (Canvas* canvas : Canvas::All()) MatchOnWidth(*canvas);
+  const auto& canvases = Canvas::All();
+  _canvasList.assign(canvases.begin(), canvases.end());
+  for (const Ref<Canvas>& canvas : _canvasList) MatchOnWidth(*canvas);
 }
 
 }  // namespace zerrow

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/runtime/single_instance.h"
 #include "platform/ui/canvas.h"
 
@@ -17,6 +19,8 @@ class PanoramicManager final : public SingleInstance<PanoramicManager> {
 
  private:
   void Awake() override;
+
+  std::vector<Ref<Canvas>> _canvasList;  // those of the last rescale
 };
 
 }  // namespace zerrow

@@ -53,7 +53,8 @@ void PopupGO::OnMainButton() {
       StartRoutine(CloseFreeCredits());
       return;
     case NO_CREDITS:
-      return Brelix::LoadSceneAsync("Shop");
+      Brelix::LoadSceneAsync("Shop");
+      return;
     case PURCHASE_ERROR:
     case PURCHASES_UNAVAILABLE:
       return hooks().purchaser.PurchaseErrorRelease();

@@ -85,7 +85,10 @@ Tween PopupManager::SlideIn(PopupType popupType, int code) {
 
   _popupType = popupType;
   _popup = &InstantiatePopup(popupType);
-  if (code >= 0) _popup->Get<PopupGO>()->SetKnownErrorDashboardMessage(code);
+  if (code >= 0) {
+    _popupGO = _popup->Get<PopupGO>();
+    _popupGO->SetKnownErrorDashboardMessage(code);
+  }
   _touchShield->node().SetAsLastSibling();
 
   _popup->localPosition.y = hideYPos;
@@ -133,6 +136,7 @@ Routine PopupManager::RemoveAfter(Tween slide, const Node* popup) {
 
 void PopupManager::RemovePopup() {
   _popupCanvas->sortingOrder = defaultOrderInLayer;
+  _popupGO = nullptr;
   Destroy(*std::exchange(_popup, nullptr));
 }
 

@@ -12,6 +12,8 @@
 
 namespace zerrow {
 
+class PopupGO;
+
 // The modal layer: at most one popup at a time, over a dimmer, built from the template under
 // "PrefabsPopup/" whose `PopupGO` has the kind asked for.
 //
@@ -101,6 +103,7 @@ class PopupManager final : public SingleInstance<PopupManager> {
 
   std::map<PopupType, Template> _templates;
   Node* _popup = nullptr;
+  PopupGO* _popupGO = nullptr;  // only while the popup shows a message asked for by its code
   PopupType _popupType = {};
   Color _toColorIn;
   Color _toColorOut;

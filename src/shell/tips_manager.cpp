@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.3f;
 
-constexpr const char* kTips[] = {
+constexpr const char* _tips[] = {
     "Aumenta la probabilidad de premio con los AVANCES",
     "Arriesga al sube o bonos e intenta aumentar tu premio",
     "La taza es un COMODÍN y combina con cualquier figura",
@@ -37,7 +37,7 @@ constexpr const char* kTips[] = {
     "Haz girar los rodillos y consigue el BIG WIN",
     "Consigue más bonos y obtiene más puntos",
 };
-constexpr int kTipCount = std::size(kTips);
+constexpr int kTipCount = std::size(_tips);
 
 }  // namespace
 
@@ -45,12 +45,12 @@ Routine TipsManager::RotateTips() {
   Label& tipsText = *node().Get<Label>();
   while (true) {
     co_await Fade(tipsText, 0, kFadeSeconds);
-    int index = Random::Range(0, kTipCount);
-    if (index == _lastRandom) index = (index + 1) % kTipCount;
-    tipsText.SetText(kTips[index]);
+    _presentRandom = Random::Range(0, kTipCount);
+    if (_presentRandom == _lastRandom) _presentRandom = (_presentRandom + 1) % kTipCount;
+    tipsText.SetText(_tips[_presentRandom]);
     co_await Fade(tipsText, 1, kFadeSeconds);
     co_await WaitSeconds(_tipRefreshWaitTime);
-    _lastRandom = index;
+    _lastRandom = _presentRandom;
   }
 }
 

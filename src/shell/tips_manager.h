@@ -14,6 +14,7 @@ class TipsManager final : public Component {
   Routine RotateTips();
 
   int _lastRandom = -1;
+  int _presentRandom = 0;
 };
 
 }  // namespace zerrow

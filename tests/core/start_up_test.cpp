@@ -72,7 +72,8 @@ TEST_F(StartUp, ProbesFiveTimesBeforeEachPopupAndRecoversOnRetry) {
     Await("the popup", [] { return Popup() == PopupType::CONNECTION_ERROR; });
     game.Wait(20);
     std::vector<double> times;
-    for (const auto& probe : Requests()) times.push_back(ToSeconds(probe.sentAt - Requests()[0].sentAt));
+    for (const auto& probe : Requests())
+      times.push_back(ToSeconds(probe.sentAt - Requests()[0].sentAt));
     EXPECT_THAT(times, Pointwise(DoubleNear(0.4), {0, 1, 3, 7, 15}));
     http().ClearLog();
     Retry();
@@ -95,6 +96,16 @@ TEST_F(StartUp, AFailedRequestWaitsForTheRetryAndLogsInOnce) {
   Recover();
   EXPECT_TRUE(api().CanSendToServer);
   EXPECT_THAT(attribution(), ElementsAre(Field(&TrackedEvent::name, "af_login")));
+}
+
+TEST_F(StartUp, AReloadReachesTheSplashEvenIfTheOldSceneAsksForAnother) {
+  Enter("Main");
+  hub().ReloadGM();
+  game.Step();
+  ASSERT_TRUE(Scenes::IsLoading());
+  Brelix::LoadSceneAsync("Home");
+  Await("the load", [] { return Scenes::ActiveName() != "Main"; });
+  EXPECT_EQ(Scenes::ActiveName(), "Splash");
 }
 
 TEST_F(StartUp, GoesOnWithoutChallenges) {

@@ -146,6 +146,17 @@ TEST_F(PopupTest, AKnownErrorShowsItsMessageOrElseItsOwnTextsAndEndsAPurchase) {
   EXPECT_EQ(releases, 4);
 }
 
+TEST_F(PopupTest, AMessageIdOutsideTheServersMessagesLeavesTheTemplatesTexts) {
+  hub().settings.messages = {{7, {"Uno", "Primero"}}};
+  Show(KNOWN_ERROR);
+  for (const auto& [id, title] :
+       {std::pair{0, "ALGO HA FALLADO"}, {2, "ALGO HA FALLADO"}, {1, "Uno"}}) {
+    content().messageId = id;
+    content().SetDashboardMessage();
+    EXPECT_EQ(content().popupTitleText->text(), title) << id;
+  }
+}
+
 TEST_F(PopupTest, AClaimRedeemsTheNotificationItShowedOnce) {
   backend().AddNotification("FreeCredits", 111, "Otro", "");
   backend().AddNotification("FreeCredits", 5000, "Regalo", "Para ti");

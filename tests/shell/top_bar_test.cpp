@@ -23,9 +23,9 @@ TEST_F(TopBarTest, TogglesTagMuteAndSurviveARestart) {
   EXPECT_TRUE(audio().isMute);
   GoHome();
   EXPECT_TRUE(audio().isMute);
-  EXPECT_EQ(marquee()._toggleMusica.imgOff->node().localPosition.x, -60);
-  EXPECT_EQ(marquee()._toggleOfertas.imgOn->color.a, 0);
-  EXPECT_TRUE(marquee()._toggleGeneral.isToggled);
+  EXPECT_EQ(marquee()._toggleMusicaImgOff->node().localPosition.x, -60);
+  EXPECT_EQ(marquee()._toggleOfertasImgOn->color.a, 0);
+  EXPECT_EQ(marquee()._toggleGeneralImgOn->color.a, 1);
   EXPECT_EQ(preferences().GetInt("notOfertasIsToggled", -1), 0);
 }
 
@@ -96,9 +96,10 @@ TEST_F(TopBarTest, AReloadRestoresTheBankTheButtonsAndTheView) {
   GoHome();
   OpenFromMenu("Settings");
   state().ChargeBetAfterPlay();
-  marquee().SetButtonsInteractables(false);
   hub().StartRoutine(marquee().FadeToBlack());
   Show(CONNECTION_ERROR);
+  // Only now, since the popup unlocks the bar as it appears.
+  marquee().SetButtonsInteractables(false);
   ASSERT_NE(bankText(), Brelix::IntToFormatString(backend().Coins()));
 
   Press("Board/Accept");
@@ -130,6 +131,13 @@ TEST_F(TopBarTest, TheLockReachesOnlyTheGameSwitchesThatTheBonosAllow) {
   AwaitScene("Home");
   EXPECT_FALSE(marquee().hudManager);
   marquee().SetButtonsInteractables(true);
+}
+
+TEST_F(TopBarTest, TheBankLabelPassesThirtyTwoBits) {
+  GoHome();
+  state().bank = 5'000'000'000;
+  marquee().UpdateBankMarquee(-1);
+  EXPECT_EQ(bankText(), "5.000.000.000");
 }
 
 TEST_F(TopBarTest, AnOpenGambleShowsTheBankStoredBeforeIt) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "scenes/shell/shell_views.h"
 #include "scenes/theme.h"
 #include "shell/marquee_manager.h"
@@ -5,6 +7,21 @@
 namespace zerrow {
 namespace {
 
+struct Row {
+  const char* name;
+  const char* text;
+  const char* icon;
+  void (MarqueeManager::*flip)();
+  MarqueeManager::KnobStops stops = MarqueeManager::kNotificationStops;
+};
+
+constexpr Row kMusic{"Music", "Música y efectos", "shell/icon_music", &MarqueeManager::ToggleMusic,
+                     MarqueeManager::kMusicStops};
+constexpr Row kGeneral{"General", "Generales", "shell/icon_bell",
+                       &MarqueeManager::ToggleNotGenerales};
+constexpr Row kOffers{"Offers", "Ofertas", "shell/icon_offer", &MarqueeManager::ToggleNotOfertas};
+constexpr Row kFreeCoins{"FreeCoins", "Monedas gratis", "shell/icon_bag",
+                         &MarqueeManager::ToggleNotFreeCoins};
 constexpr Vec2 kRowSize{800, 136};
 
 Image& Knob(Node& rail, const char* art, std::string text, float x) {
@@ -12,21 +29,22 @@ Image& Knob(Node& rail, const char* art, std::string text, float x) {
   return theme::Picture(rail, knob.name(), knob, {x, 0});
 }
 
-// The whole row takes the touch.
-Button& ToggleRow(Node& board, std::string name, std::string text, std::string_view icon, float y,
-                  MarqueeManager::Toggle& toggle) {
-  Button& button = theme::TouchArea(board, std::move(name), {0, y}, kRowSize);
+// The whole row takes the touch. Returns it, with its on and off knobs.
+std::tuple<Node*, Image*, Image*> ToggleRow(Node& board, MarqueeManager& marquee, const Row& design,
+                                            float y) {
+  Button& button = theme::TouchArea(board, design.name, {0, y}, kRowSize);
+  button.onClick.Bind(marquee, design.flip);
   Node& row = theme::Inset(button.node(), "Row", kRowSize);
-  theme::Picture(row, "Icon", icon, {-326, 0}, {96, 96});
-  theme::Text(row, "Text", std::move(text), {-56, 0}, {400, 80}, 52, theme::kBoldText).alignment =
+  theme::Picture(row, "Icon", design.icon, {-326, 0}, {96, 96});
+  theme::Text(row, "Text", design.text, {-56, 0}, {400, 80}, 52, theme::kBoldText).alignment =
       TextAlignment::Left;
 
   Node& track = theme::Picture(row, "Track", "shell/toggle_track", {266, 0}).node();
-  Node& rail = track.AddChild("Rail", {-(toggle.onX + toggle.offX) / 2, 0});
-  toggle.imgOff = &Knob(rail, "shell/toggle_off", "NO", toggle.onX);
-  toggle.imgOff->color.a = 0;
-  toggle.imgOn = &Knob(rail, "shell/toggle_on", "SÍ", toggle.onX);
-  return button;
+  const auto [onX, offX] = design.stops;
+  Node& rail = track.AddChild("Rail", {-(onX + offX) / 2, 0});
+  Image& offKnob = Knob(rail, "shell/toggle_off", "NO", onX);
+  offKnob.color.a = 0;
+  return {&button.node(), &Knob(rail, "shell/toggle_on", "SÍ", onX), &offKnob};
 }
 
 void Heading(Node& board, std::string text, float y) {
@@ -65,16 +83,16 @@ void BuildSettings(Node& layer, MarqueeManager& marquee) {
   theme::CloseButton(board).onClick.Bind(marquee, &MarqueeManager::HideSettings);
 
   Heading(board, "SONIDO", 452);
-  ToggleRow(board, "Music", "Música y efectos", "shell/icon_music", 342, marquee._toggleMusica)
-      .onClick.Bind(marquee, &MarqueeManager::ToggleMusic);
+  std::tie(marquee._toggleMusica, marquee._toggleMusicaImgOn, marquee._toggleMusicaImgOff) =
+      ToggleRow(board, marquee, kMusic, 342);
 
   Heading(board, "NOTIFICACIONES", 184);
-  ToggleRow(board, "General", "Generales", "shell/icon_bell", 62, marquee._toggleGeneral)
-      .onClick.Bind(marquee, &MarqueeManager::ToggleNotGenerales);
-  ToggleRow(board, "Offers", "Ofertas", "shell/icon_offer", -88, marquee._toggleOfertas)
-      .onClick.Bind(marquee, &MarqueeManager::ToggleNotOfertas);
-  ToggleRow(board, "FreeCoins", "Monedas gratis", "shell/icon_bag", -238, marquee._toggleFreeCoins)
-      .onClick.Bind(marquee, &MarqueeManager::ToggleNotFreeCoins);
+  std::tie(marquee._toggleGeneral, marquee._toggleGeneralImgOn, marquee._toggleGeneralImgOff) =
+      ToggleRow(board, marquee, kGeneral, 62);
+  std::tie(marquee._toggleOfertas, marquee._toggleOfertasImgOn, marquee._toggleOfertasImgOff) =
+      ToggleRow(board, marquee, kOffers, -88);
+  std::tie(marquee._toggleFreeCoins, marquee._toggleFreeCoinsImgOn,
+           marquee._toggleFreeCoinsImgOff) = ToggleRow(board, marquee, kFreeCoins, -238);
 
   theme::Picture(board, "Badge", "common/police_badge", {-310, -430}, {160, 160});
   marquee._idText =
