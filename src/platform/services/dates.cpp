@@ -3,6 +3,7 @@
 #include <date/date.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ctime>
 
 namespace zerrow {
@@ -15,6 +16,10 @@ using std::chrono::minutes;
 using std::chrono::seconds;
 
 constexpr int kMaxDayDigits = 7;
+
+// A zone can carry a server's "never" out of the four-digit years, which alone can be read back.
+constexpr DateTime kEarliest = date::sys_days(date::year(0) / 1 / 1);
+constexpr DateTime kLatest = date::sys_days(date::year(10'000) / 1 / 1) - TimeSpan(1);
 
 // Walks a text. A failed expectation is remembered, so a grammar is checked once, at its end.
 class Scanner {
@@ -126,7 +131,7 @@ std::optional<DateTime> ParseIso(std::string_view text, Zone unnamedZone) {
   } else if (unnamedZone == Zone::Local) {
     time = FromWallClock(time);
   }
-  return in.MatchedAll() ? std::optional(time) : std::nullopt;
+  return in.MatchedAll() ? std::optional(std::clamp(time, kEarliest, kLatest)) : std::nullopt;
 }
 
 std::optional<DateTime> ParseHttpDate(std::string_view text) {

@@ -14,6 +14,7 @@ namespace {
 constexpr char kProtocol[] = "1.5";
 constexpr double kRetrySeconds = 1;
 constexpr double kReconnectProofSeconds = 1;
+constexpr double kLongestPauseSeconds = 300;
 constexpr int kFirstServerError = 500;
 
 struct HubName {
@@ -196,7 +197,7 @@ void HubConnection::OnMessages(const HttpResponse& response) {
   }
   const bool mustReconnect = _session->started && reply->T;
   if (mustReconnect) _state = State::Reconnecting;
-  SendNextAfter(reply->L / 1000);
+  SendNextAfter(std::min(reply->L / 1000, kLongestPauseSeconds));
   if (mustReconnect && onReconnecting) onReconnecting();
 }
 
