@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <random>
 
 #include "app/command_line.h"
@@ -12,7 +14,12 @@
 namespace zerrow {
 namespace {
 
+constexpr int kLargeBlockBytes = 128 * 1024;
+
 void Play(const AppConfig& config, const std::string& dataDir) {
+  // Left to adapt, the allocator would keep the memory of pictures that have been freed.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+
   Window window("Zerrow");
   const auto audio = OpenMixerOutput();
   Installation installation({.dataDir = dataDir});

@@ -2,14 +2,16 @@
 //
 // Each frame is a line of the file that FRAME_PROBE names: the wall-clock second at which it was
 // shown, the milliseconds from its first look at the events until then, the shapes it drew, and
-// the process's peak memory so far in KiB.
+// the process's resident memory in KiB, now and at its peak so far.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -18,6 +20,13 @@ int shapes = 0;
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+long ResidentKib() {
+  long mapped = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> mapped >> resident;
+  return resident * sysconf(_SC_PAGESIZE) / 1024;
 }
 
 template <class Function>
@@ -47,7 +56,8 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   const double now = Now();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::fprintf(log, "%.4f %.3f %d %ld\n", now, (now - frameStart) * 1000, shapes, usage.ru_maxrss);
+  std::fprintf(log, "%.4f %.3f %d %ld %ld\n", now, (now - frameStart) * 1000, shapes, ResidentKib(),
+               usage.ru_maxrss);
   std::fflush(log);
   frameStart = 0;
   shapes = 0;

@@ -9,7 +9,11 @@
 namespace zerrow {
 namespace {
 
-constexpr float kBudgetInScreens = 16;
+// Long enough for a scene to load and use what was prepared for it.
+constexpr uint64_t kGraceFrames = 30;
+constexpr float kBudgetInScreens = 8;
+// A picture this large is worth the cheapest filter that shows it right.
+constexpr int kLargePicturePixels = 128 * 128;
 // Shows beside the backgrounds on a screen of a shape that they do not cover.
 constexpr SDL_Color kGround{0x0b, 0x14, 0x30, 0xff};
 
@@ -42,6 +46,22 @@ Quad TileOf(const Quad& quad, int column, int row, int cuts) {
     return mix(mix(quad[0], quad[1], x), mix(quad[3], quad[2], x), y);
   };
   return {at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)};
+}
+
+// Where each pixel of the texture lands on one of the screen there is nothing to smooth, and not
+// smoothing saves a software driver a quarter of its work.
+void ChooseFilter(SDL_Texture* texture, const Quad& quad) {
+  int width = 0;
+  int height = 0;
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return;
+  if (width * height < kLargePicturePixels) return;
+  const Vec2 slack =
+      quad[2].pixel - quad[0].pixel - Vec2{static_cast<float>(width), static_cast<float>(height)};
+  const bool isExact = quad[0].pixel.y == quad[1].pixel.y && slack.x == 0 && std::abs(slack.y) <= 1;
+  const SDL_ScaleMode wanted = isExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode current = wanted;
+  SDL_GetTextureScaleMode(texture, &current);
+  if (current != wanted) SDL_SetTextureScaleMode(texture, wanted);
 }
 
 SurfacePtr Rasterise(const Raster& raster) {
@@ -93,7 +113,7 @@ void SdlPainter::Evict() {
     const auto oldest = std::min_element(
         _pictures.begin(), _pictures.end(),
         [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    if (oldest->second.lastUsed == _frame) return;
+    if (oldest->second.lastUsed + kGraceFrames > _frame) return;
     _cachedPixels -= oldest->second.pixels;
     _pictures.erase(oldest);
   }
@@ -108,11 +128,19 @@ bool SdlPainter::IsInSight(const Quad& quad) const {
 }
 
 void SdlPainter::Draw(const Raster& raster, std::span<const Quad> quads, Color color) {
+  if (std::none_of(quads.begin(), quads.end(), [this](const Quad& q) { return IsInSight(q); })) {
+    // It may slide into sight at any moment, so one that is ready is kept.
+    if (const auto cached = _pictures.find(raster); cached != _pictures.end()) {
+      cached->second.lastUsed = _frame;
+    }
+    return;
+  }
+  SDL_Texture* texture = TextureOf(raster);
+  ChooseFilter(texture, quads.front());
   for (const Quad& quad : quads) {
     const int cuts = CutsFor(quad, raster);
     for (int i = 0; i < cuts * cuts; ++i) {
-      const Quad tile = cuts == 1 ? quad : TileOf(quad, i % cuts, i / cuts, cuts);
-      if (IsInSight(tile)) Submit(TextureOf(raster), tile, color, color);
+      Submit(texture, cuts == 1 ? quad : TileOf(quad, i % cuts, i / cuts, cuts), color, color);
     }
   }
 }

@@ -23,7 +23,8 @@ struct Video {
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // Left to itself, SDL falls back on a driver that shows nothing.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-    const bool blind = (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    const bool blind =
+        (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
     if (!started || blind) {
       throw std::runtime_error("no display to open a window on (playtest needs none)");
     }
@@ -32,15 +33,16 @@ struct Video {
 };
 
 SDL_Window* OpenPortraitWindow(const std::string& title) {
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // a software driver would pay for one
   SDL_Rect display{0, 0, kTallest, kTallest};
   SDL_GetDisplayUsableBounds(0, &display);
   // Whole steps of 9 by 16 keep the reference's shape exactly.
   const float height = std::min(display.h, display.w * 16 / 9) * kShareOfDisplay;
   const int steps = std::min(kTallest, static_cast<int>(height)) / 16;
-  return Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  steps * 9, steps * 16,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                 "cannot open a window");
+  return Checked(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, steps * 9,
+                       steps * 16, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+      "cannot open a window");
 }
 
 }  // namespace
@@ -134,7 +136,8 @@ void Window::Run(Runtime& runtime) {
       SDL_RenderPresent(_parts->renderer.get());
     }
 
-    const auto period = SteadyClock::duration(std::chrono::seconds(1)) / runtime.frame().targetFrameRate;
+    const auto period =
+        SteadyClock::duration(std::chrono::seconds(1)) / runtime.frame().targetFrameRate;
     nextFrame = std::max(nextFrame + period, SteadyClock::now());
     std::this_thread::sleep_until(nextFrame);
   }
