@@ -59,6 +59,9 @@ class APIManager final : public Object {
   bool CanSendToServer = true;
   // A play (tirada) result has been applied and waits for the slot to stage it.
   bool tiradaIsReady = false;
+  // The last notification's claim was answered with an error. Its popup then closes without paying,
+  // and the server offers the reward again with the next status.
+  bool claimWasRefused = false;
   bool canDeleteChallengeStatus = false;
   bool challengesNotWorking = false;
   UserAgent userAgent;

@@ -108,6 +108,8 @@ bool APIManager::ProcessRequest(const Exchange& exchange) {
       ProcessValidateProduct(reply);
       break;
     case DELETE_NOTIFICATION:
+      claimWasRefused = reply.status >= kHttpBadRequest;
+      break;
     case VALIDATE_VIDEOADSTATE:
     case FORGET_IT:
     case PING:

@@ -13,7 +13,6 @@
 namespace zerrow {
 namespace {
 
-constexpr char kHubName[] = "ChallengesHub";
 constexpr double kRequestTimeoutSeconds = 30;
 // The start-up chain's count while it fetches the challenges itself.
 constexpr int kChallengesStep = 3;
@@ -44,7 +43,7 @@ Routine SignalRManager::Connect() {
   signalRConnection = std::make_unique<HubConnection>(
       *services().http, *services().clock,
       HubConnection::Options{.url = _URI,
-                             .hub = kHubName,
+                             .hub = _HUBNAME,
                              .query = {{"name", game.user.code}, {"source", game.gameName}},
                              .requestTimeoutSeconds = kRequestTimeoutSeconds});
   HubConnection& hub = *signalRConnection;
@@ -71,7 +70,11 @@ void SignalRManager::OnMissionFinished() {
 
 Routine SignalRManager::MissionFinishedIE() {
   Brelix::Log("LA MISIOOOOOOON SE ACABOOOOO");
-  co_await WaitUntil([this] { return _tiradaTerminada || Scenes::ActiveName() != "Main"; });
+  // A minigame is still part of the spin, and would run on behind the mission's popup.
+  co_await WaitUntil([this] {
+    return _tiradaTerminada ||
+           (Scenes::ActiveName() != "Main" && !GameManager::instance().IsPlayOpenOnScreen());
+  });
   AudioManager::instance().PlayClip(_missionEndsAC);
   co_await FetchChallenges();
 }

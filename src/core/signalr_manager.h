@@ -40,6 +40,8 @@ class SignalRManager final : public Component {
   void OnChallengeCompleted(const std::vector<std::string>& arguments);
   Routine ChallengeCompletedIE(int rewardsWaiting);
 
+  static constexpr char _HUBNAME[] = "ChallengesHub";
+
   std::string _SERVER_NAME;
   std::string _URI;
   RoutineHandle challengeCompletedCtrl;  // the badge update that is waiting for the spin

@@ -7,20 +7,20 @@
 namespace zerrow {
 
 int AntiRepeatWalk::Draw(int previous) {
-  int count = 0;
-  for (const auto& [key, weight] : _weights) count += weight;
-  if (count == 0) return previous;
+  if (itemsRandomCount == 0) return previous;
 
-  const int ticket = Random::Range(0, count);
+  const int ticket = Random::Range(0, itemsRandomCount);
   std::optional<int> chosen;
   int sum = 0;
-  for (auto& [key, weight] : _weights) {
+  for (auto& [key, weight] : itemsRandomDict) {
     sum += weight;
     if (!chosen && ticket < sum) {
       chosen = key;
+      itemsRandomCount -= weight;
       weight = 0;
     } else {
       ++weight;
+      ++itemsRandomCount;
     }
   }
   return chosen.value_or(previous);

@@ -8,13 +8,16 @@ namespace zerrow {
 // likelier it becomes.
 class AntiRepeatWalk {
  public:
-  void Add(int key) { _weights[key] = 1; }
+  void Add(int key) {
+    if (itemsRandomDict.emplace(key, 1).second) ++itemsRandomCount;
+  }
 
   // Gives `previous` when no key has weight: there are none, or the only one has been drawn.
   int Draw(int previous);
 
  private:
-  std::map<int, int> _weights;
+  std::map<int, int> itemsRandomDict;  // the weight of each key
+  int itemsRandomCount = 0;            // their sum
 };
 
 }  // namespace zerrow

@@ -1,7 +1,6 @@
 #include "minigames/durozi_roscas_manager.h"
 
 #include <algorithm>
-#include <array>
 
 namespace zerrow {
 namespace {
@@ -14,10 +13,6 @@ enum PrizeType {
   kBonosAndFootprint,
   kBonosAndFingerprint,
 };
-
-// By frame: the box wobbles as its lid moves.
-constexpr std::array<Vec2, 5> kBoxPos{
-    {{-44.6f, -460.3f}, {-42.2f, -460.1f}, {-35.4f, -460.1f}, {-28.8f, -460.1f}, {-37, -460}}};
 
 }  // namespace
 
@@ -53,21 +48,27 @@ void DuroziRoscasManager::SetPrizeShown(int donut, bool shown) {
 
 void DuroziRoscasManager::ShowBox(int frame) {
   ShowFrame(*DuroziRoscasBox, DuroziRoscasBoxSprites[frame]);
-  DuroziRoscasBox->node().localPosition = kBoxPos.at(frame);
+  DuroziRoscasBox->node().localPosition = _boxPos.at(frame);
 }
 
 void DuroziRoscasManager::SetHighlight(int item, bool lit) { items[item]->sprite->SetEnabled(lit); }
 
 Routine DuroziRoscasManager::PlayIntroAnimation() {
   FadeInInstructions();
-  co_await PlayToEnd(_ac_v_EligeUnaRosca);
-  StartMusic(_ac_t_RosquillasLoop);
+  Play(_ac_v_EligeUnaRosca);
+  co_await WaitEndSound();
   for (int frame = 1; frame < std::ssize(DuroziRoscasBoxSprites); ++frame) {
     co_await WaitSeconds(OpenSpriteSpeed);
     ShowBox(frame);
   }
   for (int donut = 0; donut < std::ssize(_turns); ++donut) SetPrizeShown(donut, true);
   co_await PlayNextItemAnimation();
+}
+
+// The music comes in when the voice is over.
+Routine DuroziRoscasManager::WaitEndSound() {
+  co_await _aSource.UntilOver();
+  StartMusic(_ac_t_RosquillasLoop);
 }
 
 Routine DuroziRoscasManager::PlayEndAnimation() {
@@ -87,11 +88,14 @@ Routine DuroziRoscasManager::PlayEndAnimation() {
 }
 
 Routine DuroziRoscasManager::FlickerPrize() {
-  Image* highlight = items[_currentItem]->sprite;
   Play(_ac_v_Mmmm);
-  if (IsMuted()) co_await Blink(highlight, FlickerTimes, FlickerSpeed);
-  while (_aSource.IsPlaying()) co_await Blink(highlight, 1, FlickerSpeed);
+  if (IsMuted()) co_await ItemSpriteFlick(FlickerTimes);
+  while (_aSource.IsPlaying()) co_await ItemSpriteFlick(1);
   Play(_ac_t_RosquillasLoopFin);
+}
+
+Routine DuroziRoscasManager::ItemSpriteFlick(int times) {
+  return Blink(items[_currentItem]->sprite, times, FlickerSpeed);
 }
 
 }  // namespace zerrow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "minigames/roaming_minigame.h"
@@ -40,8 +41,14 @@ class DuroziRoscasManager final : public RoamingMinigame {
   void SetHighlight(int item, bool lit) override;
 
   Routine PlayIntroAnimation() override;
+  Routine WaitEndSound();
   Routine PlayEndAnimation() override;
   Routine FlickerPrize();
+  Routine ItemSpriteFlick(int times);
+
+  // By frame: the box wobbles as its lid moves.
+  static constexpr std::array<Vec2, 5> _boxPos{
+      {{-44.6f, -460.3f}, {-42.2f, -460.1f}, {-35.4f, -460.1f}, {-28.8f, -460.1f}, {-37, -460}}};
 
   std::vector<Suspect> _turns;  // no more than there are donuts
 };

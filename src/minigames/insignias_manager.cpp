@@ -99,36 +99,47 @@ Routine InsigniasManager::RotateItem(int item, bool forward) {
 }
 
 Routine InsigniasManager::PlayShuffleAnimation() {
-  const int channel = AudioManager::instance().PlayClipInLoop(_ac_fx_TrileroInsignias);
-  const float seconds = preSorted ? ShuffleSpeedPreSorted : ShuffleSpeedNotPreSorted;
-
-  // Kept apart from the views, since a move may begin a frame before the last one has arrived.
-  std::vector<Vec2> places;
+  _trileroLoopClipChannel = AudioManager::instance().PlayClipInLoop(_ac_fx_TrileroInsignias);
+  const float speed = preSorted ? ShuffleSpeedPreSorted : ShuffleSpeedNotPreSorted;
   for (int badge = 0; badge < badgeCount(); ++badge) {
-    places.push_back(items[badge]->node().localPosition);
+    _places.push_back(items[badge]->node().localPosition);
   }
   for (int move = 0; move < shuffleTimes; ++move) {
-    co_await WaitSeconds(seconds);
-    ShuffleOnce(places);
-    for (int badge = 0; badge < badgeCount(); ++badge) {
-      MoveLocal(items[badge]->node(), places[badge], seconds);
-    }
+    co_await WaitSeconds(speed);
+    ShuffleOnce(speed);
   }
-  AudioManager::instance().StopClipLoop(channel);
+  AudioManager::instance().StopClipLoop(_trileroLoopClipChannel);
   co_await WaitSeconds(kPauseAfterShuffle);
 }
 
-void InsigniasManager::ShuffleOnce(std::vector<Vec2>& places) const {
+void InsigniasManager::ShuffleOnce(float speed) {
   if (badgeCount() < 2) return;
   const int kind = Random::Range(0, kMoveKinds);
-  if (kind == kRotateForward) {
-    std::rotate(places.begin(), places.begin() + 1, places.end());
-  } else if (kind == kRotateBackwards) {
-    std::rotate(places.begin(), places.end() - 1, places.end());
-  } else {
-    const int first = Random::Range(0, badgeCount());
-    const int other = Random::Range(0, badgeCount() - 1);
-    std::swap(places[first], places[other >= first ? other + 1 : other]);
+  if (kind == kRotateForward) return ShuffleItemsRotatingForward(speed);
+  if (kind == kRotateBackwards) return ShuffleItemsRotatingBackwards(speed);
+  const int first = Random::Range(0, badgeCount());
+  const int other = Random::Range(0, badgeCount() - 1);
+  ShuffleItems(first, other >= first ? other + 1 : other, speed);
+}
+
+void InsigniasManager::ShuffleItemsRotatingForward(float speed) {
+  std::ranges::rotate(_places, _places.begin() + 1);
+  MoveToPlaces(speed);
+}
+
+void InsigniasManager::ShuffleItemsRotatingBackwards(float speed) {
+  std::ranges::rotate(_places, _places.end() - 1);
+  MoveToPlaces(speed);
+}
+
+void InsigniasManager::ShuffleItems(int item1, int item2, float speed) {
+  std::swap(_places[item1], _places[item2]);
+  MoveToPlaces(speed);
+}
+
+void InsigniasManager::MoveToPlaces(float speed) {
+  for (int badge = 0; badge < badgeCount(); ++badge) {
+    MoveLocal(items[badge]->node(), _places[badge], speed);
   }
 }
 

@@ -49,12 +49,20 @@ class InsigniasManager final : public Minigame {
   Routine PlayShowItems();
   Routine RotateItem(int item, bool forward);
   Routine PlayShuffleAnimation();
-  void ShuffleOnce(std::vector<Vec2>& places) const;
+  // `speed` is the seconds that a move takes.
+  void ShuffleOnce(float speed);
+  void ShuffleItemsRotatingForward(float speed);
+  void ShuffleItemsRotatingBackwards(float speed);
+  void ShuffleItems(int item1, int item2, float speed);
+  void MoveToPlaces(float speed);
   Routine FlickerItems();
   Routine PlayShowPriceAnimation();
   Routine FlickerItem();
 
   std::vector<int> _shuffledItems;  // the prize of each badge in play
+  // Kept apart from the views, since a move may begin a frame before the last one has arrived.
+  std::vector<Vec2> _places;
+  int _trileroLoopClipChannel = 0;
   int _selectedBox = -1;
   bool preSorted = false;  // the server has fixed the prize
 };

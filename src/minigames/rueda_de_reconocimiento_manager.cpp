@@ -121,8 +121,8 @@ Routine RuedaDeReconocimientoManager::PlayIntroAnimation() {
 }
 
 Routine RuedaDeReconocimientoManager::PlayNextItemAnimation() {
-  for (int card = 0; card < _cardCount; ++card) {
-    items[card]->SetActive(true);
+  for (; _currentSuspectDisplayed < _cardCount; ++_currentSuspectDisplayed) {
+    items[_currentSuspectDisplayed]->SetActive(true);
     co_await PlayForItsLength(_ac_fx_Foto);
     co_await WaitSeconds(kPauseAfterCard);
   }

@@ -87,8 +87,9 @@ class RuedaDeReconocimientoManager final : public Minigame {
   int _cardCount = 0;
   int _placeCount = 0;
 
-  int _currentItem = 2;      // the centred place
-  int _lastCurrentItem = 2;  // the place that was lit last
+  int _currentSuspectDisplayed = 0;  // the next card to show
+  int _currentItem = 2;              // the centred place
+  int _lastCurrentItem = 2;          // the place that was lit last
   bool _scrollRectMoving = false;
   bool _hasSelectedItem = false;
   Tween _scrollMovement;

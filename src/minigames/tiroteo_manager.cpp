@@ -158,9 +158,7 @@ Routine TiroteoManager::AnimatingShoot() {
   positionButtons[target.position]->interactable = false;
   co_await Aim(&character, pose);
 
-  if (target.id < std::ssize(paytableItems)) {
-    StartRoutine(Blink(paytableItems[target.id], flickerTimes, flickerSpeed));
-  }
+  if (target.id < std::ssize(paytableItems)) StartRoutine(FlickerPrize(target.id));
   StartRoutine(ShootingAudio());
   StartRoutine(AnimateBadGuyShooted(target.id, target.position));
   co_await Fire(pose);
@@ -179,6 +177,10 @@ Routine TiroteoManager::AnimatingShoot() {
   SetRandomPositions();
   _isShooting = false;
   StartRoutine(ShowBadGuysAnimation());
+}
+
+Routine TiroteoManager::FlickerPrize(int id) {
+  return Blink(paytableItems[id], flickerTimes, flickerSpeed);
 }
 
 Routine TiroteoManager::ShootingAudio() {

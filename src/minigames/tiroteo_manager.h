@@ -78,6 +78,7 @@ class TiroteoManager final : public ShootingMinigame {
   void ResetCronometer();
 
   Routine AnimatingShoot();
+  Routine FlickerPrize(int id);
   Routine ShootingAudio();
   Routine AnimateBadGuyShooted(int currentId, int currentPos);
   Routine WinPrize(int prize);

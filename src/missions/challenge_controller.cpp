@@ -50,8 +50,9 @@ void ChallengeController::FindParts() {
   _descriptionTMP = PartAt<Label>(node(), {1});
   _reedemBtnGO = PartAt<Button>(node(), {2});
   _rewardTMP = PartAt<Label>(node(), {3});
-  _progressBarImg = PartAt<Image>(node(), {4, 0});
-  _progressBarTMP = PartAt<Label>(node(), {4, 1});
+  _progressBar = &node().child(4);
+  _progressBarImg = PartAt<Image>(*_progressBar, {0});
+  _progressBarTMP = PartAt<Label>(*_progressBar, {1});
   _titleTMP = PartAt<Label>(node(), {5});
   _badgeImg = PartAt<Image>(node(), {6});
   _badgeTextImg = PartAt<Image>(node(), {6, 0});

@@ -33,6 +33,7 @@ class ChallengeController final : public RewardCard {
 
   Image* _containerImg = nullptr;
   Image* _iconImg = nullptr;
+  Node* _progressBar = nullptr;
   Image* _progressBarImg = nullptr;
   Label* _progressBarTMP = nullptr;
   Button* _reedemBtnGO = nullptr;

@@ -6,6 +6,7 @@
 #include "missions/challenge_controller.h"
 #include "missions/mission_absolute_controller.h"
 #include "platform/ui/layout_group.h"
+#include "shell/marquee_manager.h"
 
 namespace zerrow {
 namespace {
@@ -15,13 +16,16 @@ constexpr int kRowsWithoutScrolling = 4;
 }  // namespace
 
 void ChallengesManager::SetChallenges() {
-  for (const Challenge& challenge : MissionAbsoluteController::mission().challenges) {
+  _challengesData = MissionAbsoluteController::mission().challenges;
+  for (const Challenge& challenge : _challengesData) {
     Node& row = _challengeTemplate.Instantiate(_panel);
     row.name += "_" + std::to_string(challenge.id);
     row.Get<ChallengeController>()->SetChallenge(challenge);
+    _challengeGO.push_back(&row);
   }
   SetUpScrolling();
-  MissionAbsoluteController::instance().SetMissionNotifications();
+  MarqueeManager::instance().missionsNotifications->UpdateBtnNotifications(
+      MissionAbsoluteController::instance().GetMissionNotifications());
 }
 
 void ChallengesManager::SetUpScrolling() {
@@ -30,7 +34,7 @@ void ChallengesManager::SetUpScrolling() {
   _scrollHeight = std::abs(spareHeight);
   // The first row at the top of the list.
   _panel->localPosition.y = spareHeight / 2;
-  _scrollRect->SetEnabled(_panel->childCount() > kRowsWithoutScrolling);
+  _scrollRect->SetEnabled(std::ssize(_challengeGO) > kRowsWithoutScrolling);
 }
 
 void ChallengesManager::Update() {

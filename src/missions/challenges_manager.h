@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/mission_records.h"
 #include "platform/runtime/resources.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
@@ -38,6 +39,8 @@ class ChallengesManager final : public Component {
 
   static inline Ref<ChallengesManager> _instance;
 
+  std::vector<Challenge> _challengesData;  // as they were when the panel opened
+  std::vector<Node*> _challengeGO;         // their rows
   float _scrollHeight = 0;  // how much taller or shorter than the list its content is
 };
 

@@ -68,8 +68,10 @@ Routine DailyPopupManager::RedeemDailyIE() {
     co_return;
   }
 
-  co_await OdometerManager::instance().DrainIntoBank(_allDays[_visitStreak]->value, _todaysPrize);
-  game.gameStatus.AddReward(_todaysPrize);
+  if (!game.apiManager.claimWasRefused) {
+    co_await OdometerManager::instance().DrainIntoBank(_allDays[_visitStreak]->value, _todaysPrize);
+    game.gameStatus.AddReward(_todaysPrize);
+  }
 
   co_await PopupManager::instance().HidePopupIE();
   game.gameNotifications->RemoveNotification(_idNotification);

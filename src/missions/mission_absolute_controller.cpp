@@ -50,7 +50,10 @@ ButtonNotification& Badge() { return *MarqueeManager::instance().missionsNotific
 // Closing a popup now would cost the player no reward. A pass that is itself waiting behind the
 // mission's panel must not be waited for.
 bool CanReplacePopup() {
-  if (PopupManager::instance()._isAnimating) return false;
+  const PopupManager& popups = PopupManager::instance();
+  if (popups._isAnimating) return false;
+  // Only its own button releases the purchase lock, without which the shop cannot be left.
+  if (popups.shownType() == PopupType::PURCHASE_ERROR) return false;
   if (const MissionManager* panel = MissionManager::GetInstance()) return !panel->IsRedeeming;
   return !GameManager::instance().gameNotifications->PassIsRunning();
 }
@@ -114,15 +117,25 @@ Routine MissionAbsoluteController::GetChallengesIE(HttpResponse reply, bool isLo
 }
 
 void MissionAbsoluteController::CollectChallenge(const HttpResponse& reply, int index) {
+  StartRoutine(CollectChallengeIE(reply.status, index));
+}
+
+Routine MissionAbsoluteController::CollectChallengeIE(int httpStatus, int index) {
   Brelix::Log(fmt::format("Collecting Challenge ... {}", index));
   Challenge* challenge = FindChallenge(index);
-  if (challenge && reply.status == kHttpOk) MarkCollected(challenge->status.hasBeenCollected);
+  if (!challenge || httpStatus != kHttpOk) co_return;
+  MarkCollected(challenge->status.hasBeenCollected);
 }
 
 void MissionAbsoluteController::CollectMission(const HttpResponse& reply) {
+  StartRoutine(CollectMissionIE(reply.status));
+}
+
+Routine MissionAbsoluteController::CollectMissionIE(int httpStatus) {
   Brelix::Log("Collecting mission ...");
   std::optional<Mission>& current = GameManager::instance().settings.mission;
-  if (current && reply.status == kHttpOk) MarkCollected(current->hasBeenCollected);
+  if (!current || httpStatus != kHttpOk) co_return;
+  MarkCollected(current->hasBeenCollected);
 }
 
 void MissionAbsoluteController::UpdateMissionState() {

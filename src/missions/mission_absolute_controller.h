@@ -60,6 +60,9 @@ class MissionAbsoluteController final : public SingleInstance<MissionAbsoluteCon
   void Awake() override { Register(); }
 
   Routine GetChallengesIE(HttpResponse reply, bool isLoadingCall);
+  // Neither waits, so the sender of a collect finds its outcome as soon as the send returns.
+  Routine CollectChallengeIE(int httpStatus, int index);
+  Routine CollectMissionIE(int httpStatus);
   Routine PresentAtStartUp();
   Routine PresentMission();
   void AdvancePastMission();

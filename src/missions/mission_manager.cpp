@@ -73,6 +73,7 @@ void MissionManager::FindHeaderParts() {
   _titleTMP = PartAt<Label>(*_header, {1, 0, 0});
   _descriptionTMP = PartAt<Label>(*_header, {1, 0, 1});
   _chestImg = PartAt<Image>(*_header, {1, 2});
+  _chestTrans = &_chestImg->node();
   _badgeImg = PartAt<Image>(*_header, {1, 3});
   _badgeTextImg = PartAt<Image>(*_header, {1, 3, 0});
   _rewardTMP = PartAt<Label>(*_header, {2, 1});
@@ -120,10 +121,9 @@ void MissionManager::SetHeaderBackground() {
 }
 
 Routine MissionManager::PulseChest() {
-  Node& chest = _chestImg->node();
   while (_missionButtonBright->isActive()) {
-    co_await Scale(chest, _chestAnimScale, _chestAnimSpeed / 2);
-    co_await Scale(chest, 1, _chestAnimSpeed / 2);
+    co_await Scale(*_chestTrans, _chestAnimScale, _chestAnimSpeed / 2);
+    co_await Scale(*_chestTrans, 1, _chestAnimSpeed / 2);
     if (mission().hasBeenCollected) co_return;
     co_await WaitSeconds(_chestWaitTime);
   }

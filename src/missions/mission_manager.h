@@ -67,6 +67,7 @@ class MissionManager final : public RewardCard {
   Button* _missionBtn = nullptr;
   Image* _headerImg = nullptr;
   Image* _chestImg = nullptr;
+  Node* _chestTrans = nullptr;
   RoutineHandle _chestPulse;
   bool _exitBtnPressed = false;
 };

@@ -16,15 +16,15 @@ constexpr float kPopSeconds = 0.6f;
 void MissionProgressManager::SetProgressValues(bool /*isCompleted*/,
                                                const std::vector<Challenge>& challenges) {
   _progressBarRT = &node().child(0);
-  Node& container = node().child(1);
-  const float containerWidth = container.size.x;
-  _firstStepDist = (PROGRESS_BAR_MAX_WIDTH - containerWidth) / 2;
+  _itemsContainer = &node().child(1);
+  _containerWidth = _itemsContainer->size.x;
+  _firstStepDist = (PROGRESS_BAR_MAX_WIDTH - _containerWidth) / 2;
   _maxSteps = static_cast<int>(challenges.size());
-  _bulletsDist = _maxSteps > 1 ? containerWidth / (_maxSteps - 1) : 0;
+  _bulletsDist = _maxSteps > 1 ? _containerWidth / (_maxSteps - 1) : 0;
 
   for (int step = 0; step < _maxSteps; ++step) {
-    Node& bullet = _itemTemplate.Instantiate(&container);
-    bullet.localPosition = {-containerWidth / 2 + _bulletsDist * step, kBulletY};
+    Node& bullet = _itemTemplate.Instantiate(_itemsContainer);
+    bullet.localPosition = {-_containerWidth / 2 + _bulletsDist * step, kBulletY};
     _items.push_back(bullet.Get<Image>());
   }
   for (const Challenge& challenge : challenges) {

@@ -32,6 +32,8 @@ class MissionProgressManager final : public Component {
   Routine GrowBar(float width);
 
   Node* _progressBarRT = nullptr;
+  Node* _itemsContainer = nullptr;
+  float _containerWidth = 0;
   int _maxSteps = 0;
   int _currentStep = 0;  // bullets already marked
   float _firstStepDist = 0;

@@ -36,15 +36,21 @@ void RewardCard::ShowBadge() {
 }
 
 Routine RewardCard::PayOut(int prize) {
-  const RoutineHandle coins = StartRoutine(ChargeCoins(prize));
+  StartRoutine(ChargeCoins(prize));
+  StartRoutine(FillBadge());
+  co_await WaitUntil([this] { return _coinsCharged && _badgeDisplayed; });
+}
+
+Routine RewardCard::FillBadge() {
   co_await GrowTo(&_badgeImg->fillAmount, 1, kBadgeFillsPerSecond);
   ShowBadge();
-  co_await coins;
+  _badgeDisplayed = true;
 }
 
 Routine RewardCard::ChargeCoins(int prize) {
   co_await OdometerManager::instance().DrainIntoBank(_rewardTMP, prize);
   GameManager::instance().gameStatus.AddReward(prize);
+  _coinsCharged = true;
 }
 
 }  // namespace zerrow

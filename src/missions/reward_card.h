@@ -28,13 +28,20 @@ class RewardCard : public Component {
   void ShowBadge();
   // Rolls the coins and fills the badge side by side, and ends when both have.
   Routine PayOut(int prize);
-  Routine ChargeCoins(int prize);
 
   Label* _titleTMP = nullptr;
   Label* _descriptionTMP = nullptr;
   Label* _rewardTMP = nullptr;
   Image* _badgeImg = nullptr;
   Image* _badgeTextImg = nullptr;
+
+ private:
+  Routine ChargeCoins(int prize);
+  Routine FillBadge();
+
+  // A reward is paid only once, so neither is ever cleared.
+  bool _coinsCharged = false;
+  bool _badgeDisplayed = false;
 };
 
 }  // namespace zerrow

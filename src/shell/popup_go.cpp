@@ -111,12 +111,16 @@ Routine PopupGO::CloseFreeCredits() {
   if (std::exchange(_preparingDeletion, true)) co_return;
   if (button1) button1->interactable = false;
   GameManager& game = GameManager::instance();
+  bool refused = false;
   if (!_idNotification.empty()) {
     co_await game.apiManager.SendToServer(APICommands::PrepareDeleteNotification(_idNotification),
                                           APIManager::DELETE_NOTIFICATION);
+    refused = game.apiManager.claimWasRefused;
   }
-  co_await OdometerManager::instance().DrainIntoBank(_creditsText, _freeCredits);
-  game.gameStatus.AddReward(_freeCredits);
+  if (!refused) {
+    co_await OdometerManager::instance().DrainIntoBank(_creditsText, _freeCredits);
+    game.gameStatus.AddReward(_freeCredits);
+  }
   hooks().notifications.RemoveNotification(_idNotification);
   ClosePopup();
 }

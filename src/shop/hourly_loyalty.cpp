@@ -44,12 +44,15 @@ Routine HourlyLoyalty::Init() {
   _loyaltyCountdownTime = WholeSeconds(FromSeconds(_rewardCooldown));
   _lastTimeForeground = DeviceNow();
   SetCooldown();
-  SwitchTo(IsFree());
+  _redeemableState = IsFree();
+  SwitchTo(_redeemableState);
   _loyaltyInit = true;
 }
 
 void HourlyLoyalty::Update() {
-  if (_loyaltyInit && IsFree() != _lastRedeemableState) SwitchTo(!_lastRedeemableState);
+  if (!_loyaltyInit) return;
+  _redeemableState = IsFree();
+  if (_redeemableState != _lastRedeemableState) SwitchTo(_redeemableState);
 }
 
 void HourlyLoyalty::SwitchTo(bool isFree) {

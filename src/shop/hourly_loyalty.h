@@ -57,7 +57,8 @@ class HourlyLoyalty final : public Component {
   int _loyaltyCountdownTime = 0;
   bool _isCheating = false;  // The bag's clock stands at `serverTime`.
   bool _loyaltyInit = false;
-  bool _lastRedeemableState = false;
+  bool _redeemableState = false;      // The bag is free.
+  bool _lastRedeemableState = false;  // What the tile last switched to.
   DateTime _lastTimeForeground;
   RoutineHandle _countdown;
 };

@@ -194,7 +194,7 @@ Routine Purchaser::DrainPurchase(int64_t coins, std::string name) {
   co_await Popups().UntilIdle();
   Brelix::Log("Searching rate for " + name);
   const int rate = GetRateConversion(name);
-  Brelix::Log(fmt::format("new rate is {}", rate));
+  Brelix::Log(fmt::format("new rate is {0}", rate));
   co_await ChargeCoins(Narrow(coins), rate);
 
   GameStatus& state = GameManager::instance().gameStatus;

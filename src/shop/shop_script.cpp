@@ -64,7 +64,7 @@ Routine ShopScript::Open() {
   purchaser.SetShopElements(*this, _buttons);
   purchaser.SetProductNames();
 
-  _lastTimeForeground = DeviceNow();
+  _lastTimeForeground = GetCurrentTime();
   CheckButtonsDisplay();
   game.gameStatus.hasNoticedNewOffers = true;
   StartRoutine(ReedemNotifications());
@@ -80,7 +80,9 @@ Routine ShopScript::ReedemNotifications() {
 void ShopScript::CheckButtonsDisplay() {
   const Store& store = GameManager::instance().settings.store;
   _endOffersTime = store.offerPeriod;
+  _endOffersCooldown = ToSeconds(GetTimeLeft());
   _endOffersCountdownTime = WholeSeconds(GetTimeLeft());
+  _endOffersState = _endOffersCooldown <= 0;
 
   for (int rate = 0; rate < std::ssize(_productsGO); ++rate) {
     ProductTile& tile = *_productsGO[rate];
@@ -124,7 +126,8 @@ void ShopScript::Update() {
 }
 
 void ShopScript::FollowOffer() {
-  if (GetTimeLeft() <= TimeSpan::zero()) {
+  _endOffersState = GetTimeLeft() <= TimeSpan::zero();
+  if (_endOffersState) {
     ShowOfferClock(false);
     // It brings the usual prices, and the purchaser has the tiles drawn again.
     if (std::exchange(needToRefreshStatus, false)) {
@@ -158,8 +161,15 @@ Routine ShopScript::EndOffersCountdown() {
   }
 }
 
+void ShopScript::SetCooldown() {
+  const int secondsLeft = WholeSeconds(GetTimeLeft());
+  if (secondsLeft > 0) _endOffersCountdownTime = secondsLeft;
+}
+
+DateTime ShopScript::GetCurrentTime() { return DeviceNow(); }
+
 TimeSpan ShopScript::GetTimeLeft() const {
-  return ParseDateTime(_endOffersTime).value_or(DeviceNow()) - DeviceNow();
+  return ParseDateTime(_endOffersTime).value_or(GetCurrentTime()) - GetCurrentTime();
 }
 
 std::string ShopScript::SetEndOffersText() const {
@@ -167,7 +177,8 @@ std::string ShopScript::SetEndOffersText() const {
   const auto field = [](auto part) {
     return Brelix::DisplayLeadingZero(static_cast<int>(part.count()));
   };
-  return fmt::format("{}:{}:{}", field(left.hours()), field(left.minutes()), field(left.seconds()));
+  return fmt::format("{0}:{1}:{2}", field(left.hours()), field(left.minutes()),
+                     field(left.seconds()));
 }
 
 void ShopScript::GoToLastScene() {
@@ -181,10 +192,10 @@ void ShopScript::GoToLastScene() {
 
 void ShopScript::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) {
-    _lastTimeForeground = DeviceNow();
+    _lastTimeForeground = GetCurrentTime();
     return;
   }
-  _endOffersCountdownTime -= WholeSeconds(DeviceNow() - _lastTimeForeground);
+  _endOffersCountdownTime -= WholeSeconds(GetCurrentTime() - _lastTimeForeground);
   for (ButtonPressed* button : _buttons) {
     if (button->isPressed) button->OnPointerUp({{}, {}, &button->node()});
   }

@@ -34,6 +34,9 @@ class ShopScript final : public Component {
   // Of the offer; none when its date cannot be read.
   TimeSpan GetTimeLeft() const;
   std::string SetEndOffersText() const;
+  // Gives the clock a tick for each second that is left, if any is.
+  void SetCooldown();
+  static DateTime GetCurrentTime();
 
  private:
   void Start() override { StartRoutine(Open()); }
@@ -49,7 +52,9 @@ class ShopScript final : public Component {
   Routine EndOffersCountdown();
 
   std::string _endOffersTime;
+  double _endOffersCooldown = 0;    // Seconds left when the tiles were last drawn.
   int _endOffersCountdownTime = 0;  // Only bounds the ticks: each shows the device's time left.
+  bool _endOffersState = false;     // The offer has ended.
   bool _offerClockIsRunning = false;
   DateTime _lastTimeForeground;
   bool _actionIsBlocked = false;

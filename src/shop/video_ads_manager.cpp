@@ -5,6 +5,7 @@
 #include "core/brelix.h"
 #include "core/game_manager.h"
 #include "missions/game_notifications.h"
+#include "platform/services/dates.h"
 #include "shell/marquee_manager.h"
 #include "shell/popup_manager.h"
 #include "shop/countdown.h"
@@ -55,7 +56,7 @@ void VideoAdsManager::VideoAdsInit() {
 
   _rewardCooldown = IntervalSeconds(_videoAdsTime);
   _videoAdsCountdownTime = WholeSeconds(FromSeconds(_rewardCooldown));
-  _lastTimeForeground = DeviceNow();
+  _lastTimeForeground = GetCurrentTime();
   CheckInventory();
   if (!_hasInventory) StartRoutine(CheckInventoryCorrutine());
 
@@ -65,9 +66,15 @@ void VideoAdsManager::VideoAdsInit() {
   _videoAdGO->node().SetActive(true);
 }
 
+DateTime VideoAdsManager::GetCurrentTime() { return DeviceNow(); }
+
+void VideoAdsManager::SetNewVideoAdTime() {
+  _lastReedemDate = FormatLocalDateTime(GetCurrentTime());
+}
+
 TimeSpan VideoAdsManager::TimeUntilNextVideoAd() const {
   return EndOfCooldown(_lastReedemDate, _videoAdsTime) - Purchaser::instance().timeOffset -
-         DeviceNow();
+         GetCurrentTime();
 }
 
 TimeSpan VideoAdsManager::TimeUntilNextVideoAdStatusRefreshTime() const {
@@ -120,17 +127,17 @@ void VideoAdsManager::VideoAdAnimatorController() {
   const State state = GetCurrentVideoAdState();
   Brelix::Log("VideoAdAnimatorController: " + NameOf(state));
   if (_videoAdsCountdownTime <= 0) _tagTMP->SetText(kWatchTag);
-  SetVideoAdsOn(state == IS_AVAILABLE);
+  state == IS_AVAILABLE ? SetVideoAdsOn() : SetVideoAdsOff();
 }
 
 void VideoAdsManager::VideoAdAnimatorControllerServerTime() {
   const State state = GetCurrentVideoAdStateServerTime();
   Brelix::Log("VideoAdAnimatorControllerServerTime: " + NameOf(state));
   _tagTMP->SetText(kWatchTag);
-  SetVideoAdsOn(state == IS_AVAILABLE);
+  state == IS_AVAILABLE ? SetVideoAdsOn() : SetVideoAdsOff();
 }
 
-void VideoAdsManager::SetVideoAdsOn(bool isOn) {
+void VideoAdsManager::SetLook(bool isOn) {
   const Color tint = isOn ? kWhite : kUnavailableGrey;
   const int look = isOn ? 0 : 1;
   _videoAdGO->backgroundImg->color = tint;
@@ -277,12 +284,12 @@ void VideoAdsManager::OnApplicationFocus(bool hasFocus) {
   if (hasFocus) {
     StartRoutine(ReloadAdsTimer());
   } else {
-    _lastTimeForeground = DeviceNow();
+    _lastTimeForeground = GetCurrentTime();
   }
 }
 
 Routine VideoAdsManager::ReloadAdsTimer() {
-  _videoAdsCountdownTime -= WholeSeconds(DeviceNow() - _lastTimeForeground);
+  _videoAdsCountdownTime -= WholeSeconds(GetCurrentTime() - _lastTimeForeground);
   co_await WaitUntil([] { return Purchaser::instance().updateTimeOffset; });
   if (_lastReedemDate.empty()) co_return;
   SetCooldown(true);

@@ -40,6 +40,9 @@ class VideoAdsManager final : public Component {
   }
   // Goes round: the real inventory, always a video, never one.
   void SwitchInventoryDebug();
+  // Counts the cooldown from now.
+  void SetNewVideoAdTime();
+  static DateTime GetCurrentTime();
 
  private:
   enum class InventoryOverride { None, AlwaysReady, NeverReady };
@@ -60,7 +63,9 @@ class VideoAdsManager final : public Component {
 
   void VideoAdAnimatorController();
   void VideoAdAnimatorControllerServerTime();
-  void SetVideoAdsOn(bool isOn);
+  void SetVideoAdsOn() { SetLook(true); }
+  void SetVideoAdsOff() { SetLook(false); }
+  void SetLook(bool isOn);
 
   // From the device's estimate when `offSetTime`, or else from the server's last reply.
   void SetCooldown(bool offSetTime);

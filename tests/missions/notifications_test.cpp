@@ -127,6 +127,24 @@ TEST_F(NotificationsTest, ADailyClaimWithNoReplyIsOfferedAgain) {
   ExpectBankAgrees();
 }
 
+TEST_F(NotificationsTest, ARefusedClaimPaysNothingAndComesBackWithTheNextStatus) {
+  backend().AddNotification("FreeCredits", 100, "Regalo");
+  for (const auto& [claim, status] : {std::pair{"Claim", 500}, {"Accept", 403}}) {
+    Await(claim, [this, name = claim] { return game.Control(name).has_value(); });
+    http().InterceptOnce("/notifications/", Interference::Reply(status));
+    game.Tap(claim);
+  }
+  AwaitFreedom();
+  EXPECT_EQ(state().bank, 100'000);
+  ExpectBankAgrees();
+
+  RefreshStatus();
+  StartPass();
+  EXPECT_THAT(ClaimAll(), ElementsAre("PREMIO DIARIO", "Regalo"));
+  EXPECT_EQ(state().bank, 105'100);
+  ExpectBankAgrees();
+}
+
 TEST_F(NotificationsTest, APassCutShortByASceneChangeIsTakenUpByTheNext) {
   backend().AddNotification("FreeCredits", 100, "Regalo");
   AwaitPopup(DAILY);

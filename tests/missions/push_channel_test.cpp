@@ -105,6 +105,23 @@ TEST_F(PushChannelTest, TheEndOfAMissionWaitsForTheSpin) {
   AwaitPopup(MISSION);
 }
 
+TEST_F(PushChannelTest, TheEndOfAMissionWaitsForAMinigameToo) {
+  SettleAtHome();
+  EnterSlot();
+  backend().FinishChallenge(0);
+  StartSpin("donutMinigame");
+  SkipToMidnight();
+  Await("the push", [&] { return log.Contains("OnMissionFinished has been called"); });
+  Press("Stop");
+  AwaitScene("Main");
+  EXPECT_TRUE(popups().IsIdle());
+
+  Await("the mission's popup", [&] {
+    if (game.Control("Collect")) game.Tap("Collect");
+    return popups().shownType() == MISSION;
+  });
+}
+
 TEST_F(PushChannelTest, ARewardCollectedWhileADrawWaitsOutlastsThePlay) {
   backend().SetBonos(100);
   preferences().SetInt(GameStatus::kCameraIsUpKey, 1);

@@ -76,6 +76,16 @@ TEST_F(PurchaseTest, GoesThroughTokenStoreValidationPopupAndDrain) {
   }
 }
 
+TEST_F(PurchaseTest, TheListOfProductsIsLoggedWithoutTheirReceipts) {
+  OpenShop();
+  // A real store lists a product that has been bought with its receipt.
+  const_cast<InAppProduct*>(store().WithID("coins1_zerrow"))->receipt = "a-receipt";
+  log.Clear();
+  game.Wait(kMinute + 1);
+  EXPECT_TRUE(log.Contains("coins1_zerrow - "));
+  EXPECT_FALSE(log.Contains("a-receipt"));
+}
+
 TEST_F(PurchaseTest, EachStoreFailurePostsItsStatus) {
   using Reason = PurchaseFailureReason;
   const std::pair<Reason, std::string> cases[] = {{Reason::PurchasingUnavailable, "ERROR"},
@@ -168,6 +178,23 @@ TEST_F(PurchaseTest, NoBadAnswerLeavesTheShopLocked) {
     EXPECT_FALSE(popup());
   }
   ExpectCoins(kStartingCoins);
+}
+
+TEST_F(PurchaseTest, AMissionThatEndsBehindAnErrorDoesNotLockThePlayerInTheShop) {
+  store().mishaps.unavailableIds = {"coins5_zerrow"};
+  OpenShop();
+  backend().FinishChallenge(0);
+  Press("Pack5");
+  AwaitPopup(PURCHASE_ERROR);
+  const DateTime now = game.clock().Now();
+  GoAway(ToSeconds(std::chrono::ceil<std::chrono::days>(now) - now));
+  Await("the mission's end", [&] { return log.Contains("::: isPastMission ::: True"); });
+  game.Wait(2);
+
+  ASSERT_EQ(popup(), PURCHASE_ERROR);
+  Press("Accept");
+  AwaitPopup(MISSION);
+  EXPECT_FALSE(Purchaser::instance().m_PurchaseInProgress);
 }
 
 TEST_F(PurchaseTest, AReloadBeforeTheDrainDoesNotCountTheCoinsTwice) {
