@@ -34,6 +34,8 @@ void Play(const AppConfig& config, const std::string& dataDir) {
 
   Runtime runtime(options);
   RegisterGame(runtime.resources(), config.game);
+  // Likewise, what a scene leaves behind goes back to the system.
+  Scenes::Loaded().AddListener(runtime.world().persistent(), [] { malloc_trim(0); });
   Scenes::LoadAsync(kFirstScene);
   window.Run(runtime);
 }

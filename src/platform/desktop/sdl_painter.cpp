@@ -11,7 +11,7 @@ namespace {
 
 // Long enough for a scene to load and use what was prepared for it.
 constexpr uint64_t kGraceFrames = 30;
-constexpr float kBudgetInScreens = 8;
+constexpr float kBudgetInScreens = 7;
 // A picture this large is worth the cheapest filter that shows it right.
 constexpr int kLargePicturePixels = 128 * 128;
 // Shows beside the backgrounds on a screen of a shape that they do not cover.
