@@ -117,6 +117,17 @@ Label& Paragraph(Node& parent, std::string name, std::string text, Vec2 position
   return label;
 }
 
+Label& WithUnlitZero(Label& counter) {
+  const Node& place = counter.node();
+  Label& zero = Text(*place.parent(), "UnlitZero", "0", place.localPosition, place.size,
+                     counter.fontSize, kDimText);
+  zero.color.a = 0.55f;
+  zero.SetEnabled(false);
+  zero.node().Add<Animator>().Idle(1).Track(
+      [&zero, &counter](float) { zero.SetEnabled(counter.text().empty()); });
+  return counter;
+}
+
 Label& Title(Node& parent, std::string text, Vec2 position, float width) {
   Node& ribbon = Picture(parent, "Ribbon", "common/ribbon", position, {width, 150}).node();
   return Text(ribbon, "Title", std::move(text), {0, 12}, {width - 220, 90}, 64, kGoldText);
@@ -126,8 +137,11 @@ Sprite ButtonSprite(Hue hue, Vec2 size, std::string text) {
   const Sprite face = InHue(Sprite::Load("common/button"), hue).Sized(size);
   if (text.empty()) return face;
   // The lettering sits on the face, above the button's lip.
-  return face.WithCaption({std::move(text), kWhiteText, std::min(size.y * 0.4f, 72.f),
-                           {0, size.y * 0.05f}, {size.x - size.y * 0.5f, size.y * 0.7f}});
+  return face.WithCaption({std::move(text),
+                           kWhiteText,
+                           std::min(size.y * 0.4f, 72.f),
+                           {0, size.y * 0.05f},
+                           {size.x - size.y * 0.5f, size.y * 0.7f}});
 }
 
 Sprite RoundButtonSprite(Hue hue, float diameter, Sprite icon) {
@@ -155,13 +169,15 @@ Button& PrimaryButton(Node& parent, std::string name, std::string text, Vec2 pos
   return TextButton(parent, std::move(name), std::move(text), position, size, Hue::Green);
 }
 
-Button& SecondaryButton(Node& parent, std::string name, std::string text, Vec2 position, Vec2 size) {
+Button& SecondaryButton(Node& parent, std::string name, std::string text, Vec2 position,
+                        Vec2 size) {
   return TextButton(parent, std::move(name), std::move(text), position, size, Hue::Blue);
 }
 
 Button& CloseButton(Node& panel) {
-  Button& close = PictureButton(
-      panel, "Close", RoundButtonSprite(Hue::Red, 116, Sprite::Load("common/icon_close")), {-22, -22});
+  Button& close = PictureButton(panel, "Close",
+                                RoundButtonSprite(Hue::Red, 116, Sprite::Load("common/icon_close")),
+                                {-22, -22});
   close.node().anchor = {0.5f, 0.5f};
   return close;
 }

@@ -78,6 +78,8 @@ Label& Text(Node& parent, std::string name, std::string text, Vec2 position, Vec
 // Wrapped, and shrunk if it still does not fit.
 Label& Paragraph(Node& parent, std::string name, std::string text, Vec2 position, Vec2 box,
                  float fontSize = 48, const TextStyle& style = kBodyText);
+// Puts a dull "0" behind a counter, seen while the counter is blank. Returns the counter.
+Label& WithUnlitZero(Label& counter);
 // Gold lettering on the red ribbon.
 Label& Title(Node& parent, std::string text, Vec2 position, float width = 820);
 

@@ -81,5 +81,19 @@ TEST(TextLayoutTest, KeepsAnyTextInsideItsBox) {
   }
 }
 
+TEST(TextLayoutTest, EvensOutACentredParagraphWithoutCuttingWords) {
+  Monospace fonts;
+  const std::pair<std::string, int> lettersOnLastLine[] = {{"aa bb cc dd ee ff", 6},
+                                                           {"RECONOCIMIENTO ya", 2}};
+  for (const auto& [text, count] : lettersOnLastLine) {
+    const TextBox box{.text = text, .fontSize = 10, .rect = {{0, 0}, {92, 100}}, .wrap = true};
+    const auto letters = LayOutText(box, fonts).letters;
+    const auto isOnLastLine = [&](const auto& letter) {
+      return letter.pen.y == letters.back().pen.y;
+    };
+    EXPECT_EQ(std::ranges::count_if(letters, isOnLastLine), count) << text;
+  }
+}
+
 }  // namespace
 }  // namespace zerrow

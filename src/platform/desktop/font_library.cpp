@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kFontFiles[] = {"fonts/LeagueSpartan-Black.otf", "fonts/Dosis-ExtraBold.otf",
                                       "fonts/Dosis-SemiBold.otf"};
 constexpr int kMeasuringSize = 1000;
+// The display face is set so tight that its letters would run together.
+constexpr float kDisplayTracking = 0.022f;
 
 struct Extents {
   int minX = 0;
@@ -97,6 +99,7 @@ float FontLibrary::Advance(Font font, char32_t letter) {
   const auto [entry, isNew] = face.advances.try_emplace(letter);
   if (isNew) {
     entry->second = ExtentsOf(face.forMeasuring.get(), letter).advance / float{kMeasuringSize};
+    if (font == Font::Display) entry->second += kDisplayTracking;
   }
   return entry->second;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/text_layout.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -49,8 +50,19 @@ class Typesetter {
 
   float Height(size_t lineCount) const { return 1 + _box.lineSpacing * (lineCount - 1); }
 
+  float LongestWord() const {
+    float longest = 0;
+    for (std::u32string_view rest = _text; !rest.empty();) {
+      const std::u32string_view word = rest.substr(0, rest.find_first_of(U" \n"));
+      longest = std::max(longest, Width(word));
+      rest.remove_prefix(std::min(word.size() + 1, rest.size()));
+    }
+    return longest;
+  }
+
   float Step(std::u32string_view line, size_t i) const {
-    const float kerning = i + 1 < line.size() ? _metrics.Kerning(_box.font, line[i], line[i + 1]) : 0;
+    const float kerning =
+        i + 1 < line.size() ? _metrics.Kerning(_box.font, line[i], line[i + 1]) : 0;
     return _metrics.Advance(_box.font, line[i]) + kerning;
   }
 
@@ -99,6 +111,18 @@ float FittingSize(const TextBox& box, const Typesetter& typesetter) {
   return lines.size() > 1 ? std::min(size, room.y / typesetter.Height(lines.size())) : size;
 }
 
+// The least width at which a paragraph takes no more lines than at `width`, so that its lines come
+// out even and no word is left alone on the last.
+float BalancedWidth(const Typesetter& typesetter, float width) {
+  const size_t lineCount = typesetter.Break(width).size();
+  const float narrowest = std::max(width / 2, typesetter.LongestWord());
+  while (lineCount > 1 && width * kShrinkStep > narrowest &&
+         typesetter.Break(width * kShrinkStep).size() == lineCount) {
+    width *= kShrinkStep;
+  }
+  return width;
+}
+
 float LineStart(const TextBox& box, float width) {
   using enum TextAlignment;
   if (box.alignment == Left || box.alignment == TopLeft) return box.rect.min.x;
@@ -110,12 +134,16 @@ float LineStart(const TextBox& box, float width) {
 TextLayout LayOutText(const TextBox& box, FontMetrics& metrics) {
   const Typesetter typesetter(box, metrics);
   const float size = FittingSize(box, typesetter);
-  const bool wraps = box.wrap && !box.rect.IsEmpty();
-  const auto lines =
-      typesetter.Break(wraps ? box.rect.size().x / size : std::numeric_limits<float>::infinity());
+  float width = std::numeric_limits<float>::infinity();
+  if (box.wrap && !box.rect.IsEmpty()) {
+    width = box.rect.size().x / size;
+    if (box.alignment == TextAlignment::Center) width = BalancedWidth(typesetter, width);
+  }
+  const auto lines = typesetter.Break(width);
 
   // Capitals are centred in their line, whatever room the font keeps for accents and tails.
-  const bool fromTop = box.alignment == TextAlignment::Top || box.alignment == TextAlignment::TopLeft;
+  const bool fromTop =
+      box.alignment == TextAlignment::Top || box.alignment == TextAlignment::TopLeft;
   const float top =
       fromTop ? box.rect.max.y : box.rect.centre().y + typesetter.Height(lines.size()) * size / 2;
   float baseline = top - (1 + metrics.CapHeight(box.font)) * size / 2;

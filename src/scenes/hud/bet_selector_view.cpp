@@ -18,11 +18,14 @@ constexpr float kFoldSeconds = 0.25f;
 
 // The buttons are squeezed so that all nine fit across the screen. Their art is drawn for it, and
 // their lettering is stretched back.
-constexpr Vec2 kRowScale{0.71f, 1.18f};
+constexpr Vec2 kRowScale{0.71f, 1.21f};
 constexpr float kMarkerReach = 620;
 
-Label& KeyText(Node& face, std::string name, float y, float fontSize, const TextStyle& style) {
-  return theme::Text(face, std::move(name), "", {0, y}, {92, 44}, fontSize, style);
+// The bets take their colours from `BetManager`; the narrow face leaves room for "50.000".
+constexpr TextStyle kKeyText{Font::Bold, theme::kOutline};
+
+Label& KeyText(Node& face, std::string name, float y, float fontSize) {
+  return theme::Text(face, std::move(name), "", {0, y}, {94, 44}, fontSize, kKeyText);
 }
 
 void BuildKey(Node& row, int index, ComboManager& combo, BetManager& bets) {
@@ -36,9 +39,9 @@ void BuildKey(Node& row, int index, ComboManager& combo, BetManager& bets) {
   Node& face = key.node().AddChild("Face", {0, 3});
   face.localScale = {1 / kRowScale.x, 1 / kRowScale.y};
   bets._betBtns.push_back(&key);
-  bets._betTexts.push_back(&KeyText(face, "Coins", 0, 36, theme::kGoldText));
-  bets._betTextsTop.push_back(&KeyText(face, "TopCoins", 15, 35, theme::kGoldText));
-  bets._betBonosTexts.push_back(&KeyText(face, "Bonos", -18, 28, theme::kBonoText));
+  bets._betTexts.push_back(&KeyText(face, "Coins", 0, 42));
+  bets._betTextsTop.push_back(&KeyText(face, "TopCoins", 13, 40));
+  bets._betBonosTexts.push_back(&KeyText(face, "Bonos", -21, 32));
 }
 
 void BuildMarker(Node& strip, ComboManager& combo) {
@@ -140,9 +143,9 @@ void BuildBetSelector(ComboManager& combo, BetManager& bets) {
                      AudioClip::Load("meters/bet_high")};
   bets._cambioAudio = AudioClip::Load("meters/bet_lowered");
   constexpr ColorGradient kDull{Color::Hex(0xa9b5d1), Color::Hex(0x7787ad)};
-  bets._tmpMonedasOn = {Font::Display, theme::kOutline, theme::kGoldGradient};
-  bets._tmpBonosOn = {Font::Display, theme::kOutline, theme::kBonoGradient};
-  bets._tmpMonedasOff = bets._tmpBonosOff = {Font::Display, theme::kThinOutline, kDull};
+  bets._tmpMonedasOn = {Font::Bold, theme::kOutline, theme::kGoldGradient};
+  bets._tmpBonosOn = {Font::Bold, theme::kOutline, theme::kBonoGradient};
+  bets._tmpMonedasOff = bets._tmpBonosOff = {Font::Bold, theme::kThinOutline, kDull};
 }
 
 }  // namespace zerrow

@@ -176,8 +176,8 @@ Label* Amount(Node& ground, std::string caption, std::string_view art, float fon
   const float iconX = 95 - ground.size.x / 2;
   const Vec2 box{ground.size.x - 360, fontSize + 8};
   theme::Picture(ground, "Icon", art, {iconX, 2}, {124, 124});
-  theme::Text(ground, "Caption", std::move(caption), {0, ground.size.y / 2 - 38}, {box.x, 36}, 30);
-  return &theme::Text(ground, "Value", "", {0, -20}, box, fontSize, theme::kGoldText);
+  theme::Text(ground, "Caption", std::move(caption), {0, ground.size.y / 2 - 42}, {box.x, 36}, 30);
+  return &theme::Text(ground, "Value", "", {0, -22}, box, fontSize, theme::kGoldText);
 }
 
 struct Slot {
@@ -224,6 +224,8 @@ void BuildDouble(Node& holder, HUDManager& hud, MainScript& main) {
 
   hud._doubleAccumulatedPrizeText =
       Amount(theme::Plate(root, "Total", {860, 160}, {0, -354}), "COBRADO", "hud/safe", 70);
+  theme::WithUnlitZero(*hud._doublePrizeText);
+  theme::WithUnlitZero(*hud._doubleAccumulatedPrizeText);
   theme::Text(root, "Tip", "Mantén pulsado COBRAR para cobrarlo todo", {0, -458}, {860, 40}, 32,
               theme::kBodyText);
 }

@@ -96,14 +96,14 @@ void BuildPlayButton(Node& console, HUDManager& hud, MainScript& main) {
 void BuildBonosCounter(Node& console, HUDManager& hud) {
   Node& plate = theme::Plate(console, "BonosCounter", {330, 98}, {358, -779});
   theme::Picture(plate, "Icon", "common/bono", {-116, 2}, {84, 84});
-  theme::Text(plate, "Caption", "BONOS", {34, 22}, {200, 26}, 22, theme::kBoldText);
-  hud._bonosText = &theme::Text(plate, "Bonos", "0", {34, -12}, {210, 52}, 46, theme::kBonoText);
+  theme::Text(plate, "Caption", "BONOS", {34, 22}, {200, 28}, 26, theme::kBoldText);
+  hud._bonosText = &theme::Text(plate, "Bonos", "0", {34, -14}, {210, 52}, 44, theme::kBonoText);
 }
 
 Sprite SwitchFace(theme::Hue hue, Vec2 size, std::string text, const Sprite& icon) {
   return theme::ButtonSprite(hue, size)
       .WithOverlay(icon, {58 - size.x / 2, 8}, {66, 66})
-      .WithCaption({std::move(text), theme::kWhiteText, 31, {38, 8}, {size.x - 130, 76}});
+      .WithCaption({std::move(text), theme::kWhiteText, 33, {34, 8}, {size.x - 126, 76}});
 }
 
 // A switch answers even while it is not interactable, to say that bonos are lacking.
@@ -117,8 +117,9 @@ Button& Switch(Node& parent, std::string name, const Sprite& face, Vec2 place, M
 void BuildSwitches(const MainLayers& layers, HUDManager& hud, MainScript& main) {
   using theme::Hue;
   constexpr Vec2 kGameSize{330, 112};
-  hud._changeGameToTopBlink =
-      SwitchFace(Hue::Gold, kGameSize, "JUEGO\nSUPERIOR", Sprite::Load("hud/arrow_up"));
+  hud._changeGameToTopBlink = SwitchFace(
+      Hue::Gold, kGameSize, "JUEGO\nSUPERIOR",
+      Sprite::Load("hud/arrow_up").Recolored({{"#fff0a0", "#cfe3ff"}, {"#ffb020", "#2f7be6"}}));
   hud._changeGameToBottomBlink =
       SwitchFace(Hue::Blue, kGameSize, "JUEGO\nINFERIOR", Sprite::Load("hud/arrow_down"));
   hud._changeGameToTopDisabled = hud._changeGameToTopBlink.Filtered(theme::kDimmed);
@@ -130,9 +131,9 @@ void BuildSwitches(const MainLayers& layers, HUDManager& hud, MainScript& main) 
 
   constexpr Vec2 kTopSize{310, 116};
   hud._changeToHalvoryTopImg =
-      SwitchFace(Hue::Green, kTopSize, "IR A\nHALVORY", FigureSprite("halvoria-gorra"));
+      SwitchFace(Hue::Green, kTopSize, "LA\nHALVORIA", FigureSprite("halvoria-gorra"));
   hud._changeToSpecialAgentTopImg =
-      SwitchFace(Hue::Red, kTopSize, "IR A\nZEZUZIR", FigureSprite("agente-esposa"));
+      SwitchFace(Hue::Red, kTopSize, "AGENTE\nESPECIAL", FigureSprite("agente-esposa"));
   hud.changeGameTopBtn = &Switch(layers.controls, "TopSwitch", hud._changeToSpecialAgentTopImg,
                                  {360, -528}, main, &MainScript::GameTopBtn);
   hud._changeGameTopImg = hud.changeGameTopBtn->node().Get<Image>();

@@ -38,8 +38,8 @@ Label& BuildBattery(Node& parent, std::string name, float x, std::string_view ma
   }
   SetLamps(cells, false);
 
-  theme::Text(plate, "Caption", "PREMIO", {176, 24}, {110, 28}, 23, theme::kBoldText);
-  return theme::Text(plate, "Prize", "", {176, -13}, {112, 50}, 44, theme::kGoldText);
+  theme::Text(plate, "Caption", "PREMIO", {176, 25}, {110, 30}, 27, theme::kBoldText);
+  return theme::Text(plate, "Prize", "", {176, -15}, {116, 50}, 44, theme::kGoldText);
 }
 
 BatteriesManager& BuildBatteries(Node& cabinet) {
@@ -76,7 +76,8 @@ Lamps BuildLights(Node& cabinet, std::string name, std::string title, std::strin
 
 void BuildPoster(Node& board, int member, ProgTopManager& top) {
   const Vec2 position{132.f * (member - kGangSize / 2), -14};
-  Node& poster = theme::Picture(board, Numbered("Poster", member), "meters/poster", position).node();
+  Node& poster =
+      theme::Picture(board, Numbered("Poster", member), "meters/poster", position).node();
   poster.rotation = member % 2 == 0 ? 1.5f : -1.5f;
   theme::Picture(poster, "Portrait", Numbered("minigames/gang/", member), {-1, 15}, {96, 106});
 
@@ -121,6 +122,7 @@ BalasManager& BuildBullets(Node& parent) {
   auto& bullets = root.Add<BalasManager>();
   bullets._displayBalas = &box;
   bullets._balasValue = &theme::Text(box, "Count", "", {96, -7}, {76, 52}, 50, theme::kGoldText);
+  theme::WithUnlitZero(*bullets._balasValue);
   bullets._ac_fx_Balas = AudioClip::Load("meters/bullet");
   return bullets;
 }
@@ -128,13 +130,14 @@ BalasManager& BuildBullets(Node& parent) {
 BetAdvisorManager& BuildAdvisor(Node& parent) {
   const Sprite note =
       Sprite::Load("meters/toaster")
-          .WithCaption({"Apuesta mínima", theme::kInkText, 36, {50, 55}, {260, 42}})
-          .WithCaption({"para las misiones", theme::kInkText, 36, {50, 19}, {260, 42}});
+          .WithOverlay(Sprite::Load("shell/icon_missions"), {-384, 4}, {76, 76})
+          .WithCaption(
+              {"Apuesta mínima para las misiones", theme::kInkText, 38, {-66, 3}, {530, 50}});
   auto& advisor = parent.Add<BetAdvisorManager>();
   advisor._toasterImg = &theme::Picture(parent, "Toaster", note);
   Node& toaster = advisor._toasterImg->node();
   toaster.localScale.y = 1 / kAdvisorSqueeze;
-  advisor._minBet = &theme::Text(toaster, "MinBet", "", {50, -36}, {186, 52}, 48, theme::kGoldText);
+  advisor._minBet = &theme::Text(toaster, "MinBet", "", {320, 3}, {176, 52}, 48, theme::kGoldText);
   advisor._toasterImg->color.a = advisor._minBet->color.a = 0;
   return advisor;
 }

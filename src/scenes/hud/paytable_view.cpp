@@ -38,15 +38,15 @@ struct Table {
         theme::Picture(node, std::move(name), "meters/pay_slip", position, step - Vec2{5, 4});
     slip.color = ground;
 
-    const float side = step.y * 0.86f;
-    const float pitch = step.x * 0.165f;
-    Vec2 spot{(side - step.x) / 2 + 8, 0};
+    const float side = step.x * 0.23f;
+    const float pitch = step.x * 0.168f;
+    Vec2 spot{(side - step.x) / 2 + 7, 0};
     for (std::string_view figure : figures) {
       theme::Picture(slip.node(), "Figure", FigureSprite(figure), spot, {side, side});
       spot.x += pitch;
     }
-    const Vec2 box{step.x - side - 2 * pitch - 20, step.y * 0.7f};
-    const Vec2 corner{(step.x - box.x) / 2 - 12, 0};
+    const Vec2 box{step.x - side - 2 * pitch - 16, step.y * 0.7f};
+    const Vec2 corner{(step.x - box.x) / 2 - 10, 0};
     Label& prize = theme::Text(slip.node(), "Prize", "", corner, box, 22 + step.y / 4, style);
     prize.alignment = TextAlignment::Right;
     return prize;
@@ -73,10 +73,16 @@ struct Table {
 void BuildBottomTable(Node& panel, PaytableManager& paytable) {
   const Table table{panel.AddChild("Bottom"), 4, 3, Color::Hex(0x2f5cc0)};
   paytable._bottomPaytable = &table.node;
-  paytable._bottomFigurePrizeText = table.AddCoinPrizes(
-      {{"diamante-verde", "diamante-rojo", "diamante-azul"}, ThreeOf("naranja"), ThreeOf("ciruela"),
-       ThreeOf("pera"), ThreeOf("fresa"), ThreeOf("sandia"), ThreeOf("diamante-verde"),
-       ThreeOf("diamante-rojo"), ThreeOf("diamante-azul")});
+  paytable._bottomFigurePrizeText =
+      table.AddCoinPrizes({{"diamante-verde", "diamante-rojo", "diamante-azul"},
+                           ThreeOf("naranja"),
+                           ThreeOf("ciruela"),
+                           ThreeOf("pera"),
+                           ThreeOf("fresa"),
+                           ThreeOf("sandia"),
+                           ThreeOf("diamante-verde"),
+                           ThreeOf("diamante-rojo"),
+                           ThreeOf("diamante-azul")});
   for (int rank = 0; rank < table.rows; ++rank) {
     paytable._bottomFigureBonosText.push_back(
         table.AddBonosPrize(rank, Figures(rank + 1, "bonos")));

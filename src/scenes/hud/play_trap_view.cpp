@@ -25,9 +25,9 @@ constexpr Preset kPresets[] = {
     {3, "Bonos", "Bonos"},
     {4, "Pisada", "Comodín fijo"},
     {5, "Huella", "Gran premio"},
-    {6, "Rosquillas", "Galería · Tiroteo"},
-    {7, "Rosquillas", "Rueda · Insignias"},
-    {8, "Rosquillas", "Al azar · Se busca"},
+    {6, "Roscas", "Galería · Tiroteo"},
+    {7, "Roscas", "Rueda · Insignias"},
+    {8, "Roscas", "Al azar · Se busca"},
     {9, "Premio máximo", "Gran premio"},
     {10, "Nada", "Nada"},
     {11, "Avances", "Comodín fijo"},
@@ -37,7 +37,7 @@ constexpr Preset kPresets[] = {
     {16, "Batería llena", "Progresivo"},
     {19, "Premio máximo", "Al azar · Jefe"},
     {20, "Bonos", "Luces"},
-    {21, "Rosquillas", "Minijuego al azar"},
+    {21, "Roscas", "Minijuego al azar"},
     {22, "Escalera", "Línea"},
     {23, "Nada", "Nada"},
 };
@@ -47,12 +47,14 @@ void BuildPresets(Node& panel, PlayTrapManager& tool) {
   int place = 0;
   for (const Preset& preset : kPresets) {
     const int row = place / kColumns;
-    const Vec2 position{306.f * (place++ % kColumns - 1), 410.f - 130 * row};
+    const Vec2 position{302.f * (place++ % kColumns - 1), 410.f - 130 * row};
     const std::string key = std::to_string(preset.key);
     Button& button = theme::PictureButton(panel, "Preset" + key, face, position);
     button.onClick.Bind(tool, &PlayTrapManager::PlayTrap, preset.key);
-    theme::Text(button.node(), "Bottom", key + ". " + preset.bottom, {0, 27}, {250, 40}, 30);
-    theme::Text(button.node(), "Top", preset.top, {0, -10}, {250, 40}, 28, theme::kGoldText);
+    theme::Text(button.node(), "Bottom", key + ". " + preset.bottom, {0, 27}, {250, 40}, 34,
+                theme::kBoldText);
+    theme::Text(button.node(), "Top", preset.top, {0, -10}, {250, 40}, 32, theme::kBoldText).color =
+        theme::kGold;
   }
 }
 
@@ -70,14 +72,15 @@ PlayTrapManager& BuildPlayTrap(const MainLayers& layers, MainScript& main) {
   auto& tool = layer.Add<PlayTrapManager>();
   tool._mainScript = &main;
 
-  const Sprite wrench = theme::RoundButtonSprite(theme::Hue::Grey, 76, Sprite::Load("meters/wrench"));
-  theme::PictureButton(layers.controls, "OpenPlayTrap", wrench, {-500, 150})
+  const Sprite wrench =
+      theme::RoundButtonSprite(theme::Hue::Grey, 100, Sprite::Load("meters/wrench"));
+  theme::PictureButton(layers.controls, "OpenPlayTrap", wrench, {-490, 150})
       .onClick.Bind(tool, &PlayTrapManager::ShowPT, true);
 
   tool._ptPopup = &layer.AddChild("Popup", {}, theme::kBackgroundSize);
   tool._ptPopup->SetActive(false);
   theme::Dimmer(*tool._ptPopup, "Dimmer", 0.7f);
-  Node& panel = theme::Panel(*tool._ptPopup, "Panel", {1020, 1320}, {0, -40});
+  Node& panel = theme::Panel(*tool._ptPopup, "Panel", {1000, 1320}, {0, -40});
   theme::Title(panel, "JUGADA FORZADA", {0, 640}, 720);
   theme::CloseButton(panel).onClick.Bind(tool, &PlayTrapManager::ShowPT, false);
   theme::Text(panel, "Legend", "En blanco, el juego inferior; en dorado, los superiores", {0, 520},

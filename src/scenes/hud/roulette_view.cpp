@@ -25,7 +25,8 @@ void BuildChoice(Node& panel, const Choice& choice, float x, float scale) {
   choice.light->includesChildren = true;
   choice.light->SetEnabled(false);
   theme::Picture(choice.light->node(), "Halo", "meters/icon_halo");
-  theme::Paragraph(icon, "Title", choice.title, {0, -204}, {300, 84}, 36, theme::kWhiteText);
+  theme::Paragraph(panel, "Title", choice.title, {x, 60 - 196 * scale}, {330 * scale, 88}, 44,
+                   theme::kWhiteText);
 }
 
 Node& BuildPanel(Node& parent, std::string name, const std::vector<Choice>& choices, float pitch) {
@@ -60,7 +61,7 @@ MinigameSelector& BuildRoulette(const MainLayers& layers) {
   roulette._leftMinigames = &BuildPanel(root, "Left",
                                         {{"gallery", "GALERÍA DE TIRO", roulette._galeria},
                                          {"parade", "RUEDA DE RECONOCIMIENTO", roulette._rueda}},
-                                        380);
+                                        400);
   roulette._rightMinigames = &BuildPanel(root, "Right",
                                          {{"crossfire", "TIROTEO", roulette._tiroteo},
                                           {"badges", "INSIGNIAS", roulette._insignias},

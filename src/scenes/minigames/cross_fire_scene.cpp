@@ -13,6 +13,7 @@ namespace {
 constexpr std::array<Vec2, 6> kWindows{
     {{-330, 300}, {0, 300}, {330, 300}, {-330, -80}, {0, -80}, {330, -80}}};
 constexpr Vec2 kWindowSize{270, 270};
+constexpr float kCountersY = -330;  // above the reach of the leaning gun
 
 struct Character {
   const char* name;
@@ -65,7 +66,10 @@ std::vector<Sprite> HitFrames(const std::string& name) {
 // Every other flat has painted its shutter blue.
 Sprite Shutter(std::size_t window) {
   if (window % 2 == 0) return Art("shutter");
-  return Art("shutter").Recolored({{"#2a6a58", "#2c5596"}, {"#3f9a78", "#4a82cf"}, {"#2f7f62", "#3868b0"}, {"#1f5a48", "#22447e"}});
+  return Art("shutter").Recolored({{"#2a6a58", "#2c5596"},
+                                   {"#3f9a78", "#4a82cf"},
+                                   {"#2f7f62", "#3868b0"},
+                                   {"#1f5a48", "#22447e"}});
 }
 
 void BuildWindows(Node& layer, TiroteoManager& game) {
@@ -109,7 +113,8 @@ void CastCharacters(TiroteoManager& game) {
 void BuildPaytable(Node& layer, TiroteoManager& game) {
   for (int id = 0; id < kCrooks; ++id) {
     const Vec2 position{260 * (static_cast<float>(id) - 1.5f), 540};
-    const Sprite medal = Art("medal").WithOverlay(Portrait(kCharacters[id].name), {0, 10}, {156, 144});
+    const Sprite medal =
+        Art("medal").WithOverlay(Portrait(kCharacters[id].name), {0, 10}, {156, 144});
     theme::Picture(layer, "Crook", medal, position + Vec2{0, 96});
     Node& plate = theme::Plate(layer, "Reward" + std::to_string(id), {236, 88}, position);
     theme::Picture(plate, "Coin", "common/coin", {-72, 0}, {50, 50});
@@ -153,10 +158,10 @@ void BuildCrossFireScene(Node& root) {
   CastCharacters(game);
   BuildPaytable(layer, game);
   theme::MinigameHeading(layer, game, "TIROTEO", "¡DISPARA SOLO A LOS MALOS!");
-  game.balasText =
-      &theme::Counter(layer, "Bullets", "minigames/bullet", {-325, -510}, 340, theme::kWhiteText);
+  game.balasText = &theme::Counter(layer, "Bullets", "minigames/bullet", {-325, kCountersY}, 340,
+                                   theme::kWhiteText);
   game.prizesText =
-      &theme::Counter(layer, "Coins", "common/coin", {325, -510}, 340, theme::kGoldText);
+      &theme::Counter(layer, "Coins", "common/coin", {325, kCountersY}, 340, theme::kGoldText);
   BuildSiren(layer);
   BuildDial(layer, game);
   theme::ShootingHand(layer, game);

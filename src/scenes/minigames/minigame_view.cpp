@@ -19,7 +19,7 @@ Label& Counter(Node& parent, std::string name, std::string_view icon, Vec2 posit
                const TextStyle& style) {
   Node& plate = Plate(parent, std::move(name), {width, 108}, position);
   Picture(plate, "Icon", icon, {56 - width / 2, 0}, {72, 72}).preserveAspect = true;
-  return Text(plate, "Value", "0", {36, 0}, {width - 124, 70}, 58, style);
+  return WithUnlitZero(Text(plate, "Value", "0", {36, 0}, {width - 124, 70}, 58, style));
 }
 
 Image& Highlight(Node& parent, Vec2 size, Vec2 position) {

@@ -44,15 +44,15 @@ Sprite RowSprite(CardLook look) {
 
 // The whole row takes the touch; the button is only what tells the player so.
 void BuildRedeemControl(Node& row, ChallengeController& controller) {
-  constexpr float kScale = 0.58f;
+  constexpr float kScale = 0.54f;
   Button& redeem = theme::TouchArea(row, "Redeem", {}, kRowSize);
   redeem.pressedScale = 0.94f;
   redeem.disabledTint = {0.7f, 0.72f, 0.76f, 1};
   redeem.onClick.Bind(controller, &ChallengeController::RedeemChallenge);
 
-  const Sprite look = theme::ButtonSprite(theme::Hue::Green, {600, 130})
-                          .WithCaption({"RECOGER", theme::kWhiteText, 66, {0, 7}});
-  Node& face = theme::Picture(redeem.node(), "Face", look, {kTextX, -1}).node();
+  const Sprite look = theme::ButtonSprite(theme::Hue::Green, {660, 130})
+                          .WithCaption({"RECOGER", theme::kWhiteText, 70, {0, 7}});
+  Node& face = theme::Picture(redeem.node(), "Face", look, {kTextX, 0}).node();
   face.SetScale(kScale);
   face.Add<Animator>().Idle(1).Swing(face.localScale, {kScale, kScale},
                                      Vec2{kScale, kScale} * 1.05f);
@@ -74,7 +74,7 @@ void BuildRow(Node& row) {
   BuildRedeemControl(row, controller);
   theme::Text(row, "Reward", "", {kCoinPosition.x, -46}, {160, 56}, 46, theme::kGoldText);
   BuildRowProgress(row);
-  theme::Text(row, "Name", "", {kTextX, 62}, {kTextWidth, 52}, 40);
+  theme::Text(row, "Name", "", {kTextX, 60}, {kTextWidth, 52}, 40);
   BuildSeal(row, kCoinPosition, 108);
 }
 

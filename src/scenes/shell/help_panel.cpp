@@ -14,6 +14,7 @@ constexpr Vec2 kPageSize{940, 1358};
 constexpr Vec2 kTopicSize{904, 186};
 constexpr Vec2 kTabSize{460, 100};
 constexpr float kTabY = 700;
+constexpr TextStyle kUnlitTab{Font::Display, theme::kThinOutline, Color::Hex(0xa9c0ee)};
 
 struct Topic {
   const char* title;
@@ -24,50 +25,49 @@ struct Topic {
 
 constexpr Topic kLowerTopics[] = {
     {"LÍNEA DE PREMIO",
-     "Elige tu apuesta y juega. Tres figuras iguales en la fila central dan premio. La taza es el "
-     "comodín.",
+     "Tres figuras iguales en la fila central dan premio. La taza es el comodín.",
      {"sandia", "comodin", "sandia"}},
     {"RETENCIONES",
-     "Retén los rodillos que te gusten y vuelve a jugar: solo giran los demás.",
+     "Retén uno o dos rodillos y vuelve a jugar: solo giran los demás.",
      {"fresa", "fresa", "hud/padlock"}},
     {"AVANCES",
-     "Pulsa un rodillo para bajarlo una figura por avance, o activa los avances automáticos.",
+     "Toca un rodillo y bajará una figura por cada avance. ¡Busca el premio!",
      {"pera", "slot/nudge_arrow", "pera"}},
     {"SUBE O BONOS",
-     "Cobra tu premio o arriésgalo: puedes subir un peldaño, llevarte bonos o perderlo.",
+     "Cobra o arriesga: subes un peldaño, te llevas bonos o pierdes el premio.",
      {"naranja", "common/icon_arrow", "diamante-azul"}},
     {"BONOS",
-     "Cada lupa en la línea de premio da bonos. Con ellos juegas en la pantalla superior.",
+     "Las lupas de la fila central dan bonos para gastar en el juego superior.",
      {"bonos", "bonos", "bonos"}},
     {"PISADAS Y HUELLAS",
-     "Las que caen en la línea cargan su batería. Llena las 8 celdas y cobra su premio.",
+     "En la fila central cargan su batería. Llena las 8 celdas y cobra su premio.",
      {"pisada", "huella", "common/coin"}},
     {"ROSCAS",
-     "Con tres roscas te ganas un descanso: elige una y descubre su premio.",
+     "Con tres roscas te ganas un descanso: pulsa STOP y llévate una con premio.",
      {"rosquilla", "rosquilla", "rosquilla"}},
 };
 
 constexpr Topic kUpperTopics[] = {
-    {"DOS JUEGOS CON BONOS",
-     "Cada tirada cuesta monedas y bonos. Agente Especial gasta el doble de bonos que La Halvoria.",
+    {"HALVORIA O AGENTE",
+     "Cada tirada cuesta monedas y bonos; en Agente Especial, el doble de bonos.",
      {"halvoria-gorra", "lupa", "agente-esposa"}},
     {"CINCO LÍNEAS",
-     "Pagan las tres filas y las dos diagonales. Tres sietes azules dan el premio mayor.",
+     "Pagan las tres filas y las dos diagonales. El siete azul es el que más paga.",
      {"7-azul", "7-azul", "7-azul"}},
     {"DOBLE O BONOS",
-     "Cobra tu premio o arriésgalo: puedes doblarlo, llevarte bonos o perderlo.",
+     "Cobra o arriesga: doblas el premio, te llevas bonos o lo pierdes.",
      {"common/coin", "common/icon_arrow", "shell/icon_bag"}},
     {"MINIJUEGOS",
-     "Tres insignias en línea sortean un minijuego: hay 2 en La Halvoria y 3 en Agente Especial.",
+     "Tres insignias en línea sortean uno de los minijuegos. ¡Hay cinco!",
      {"halvoria-zerrow", "common/star", "agente-zerrow"}},
     {"EXÁMENES Y CASOS",
-     "Cada uno en la fila central enciende una luz. Con las 8 entras en el sorteo de un premio.",
+     "En la fila central encienden una luz. Con las 8 se sortea un premio.",
      {"halvoria-examenes", "agente-casos", "common/coin"}},
     {"COMODÍN FIJO",
-     "Tres comodines locos sortean una casilla, que será comodín durante varias tiradas.",
+     "Tres tazas locas en línea dejan un comodín fijo durante 3 tiradas.",
      {"wild-loco", "wild-loco", "wild-loco"}},
     {"BALAS",
-     "Guárdalas: son disparos extra en la galería de tiro y en el tiroteo.",
+     "Las de la fila central dan hasta 3 tiros extra en la galería o en el tiroteo.",
      {"balas", "balas", "balas"}},
 };
 
@@ -83,9 +83,9 @@ void BuildTopic(Node& page, const Topic& topic, float y) {
     theme::Picture(window, "Figure", TopicPicture(name), {x, 0}, {88, 88}).preserveAspect = true;
     x += 90;
   }
-  theme::Text(row, "Name", topic.title, {160, 62}, {552, 44}, 36, theme::kGoldText).alignment =
+  theme::Text(row, "Name", topic.title, {160, 54}, {552, 44}, 36, theme::kGoldText).alignment =
       TextAlignment::Left;
-  theme::Paragraph(row, "Text", topic.text, {160, -22}, {552, 116}, 34).alignment =
+  theme::Paragraph(row, "Text", topic.text, {160, -24}, {552, 100}, 34).alignment =
       TextAlignment::Left;
 }
 
@@ -104,10 +104,10 @@ Node& BuildPage(Node& view, std::string name, std::span<const Topic> topics, flo
 Image& BuildTab(Node& board, MarqueeManager& marquee, std::string name, const std::string& text,
                 const MarqueeManager::TabLayout& layout, void (MarqueeManager::*select)()) {
   const auto header = [&text](const TextStyle& style) {
-    return Sprite::Blank(kTabSize).WithCaption({text, style, 38});
+    return Sprite::Blank(kTabSize).WithCaption({text, style, 42});
   };
   Button& button =
-      theme::PictureButton(board, std::move(name), header(theme::kDimText), {layout.barX, kTabY});
+      theme::PictureButton(board, std::move(name), header(kUnlitTab), {layout.barX, kTabY});
   button.onClick.Bind(marquee, select);
   theme::Picture(board, "Dot", "shell/dot", {layout.dotX, -775}).color.a = 0.3f;
   return theme::Picture(button.node(), "Lit", header(theme::kGoldText));
@@ -122,10 +122,10 @@ void BuildHelp(Node& layer, MarqueeManager& marquee) {
   marquee._helpPopup = board.parent();
 
   marquee._pantallaInfImg =
-      &BuildTab(board, marquee, "LowerTab", "PANTALLA INFERIOR", MarqueeManager::kLowerTab,
+      &BuildTab(board, marquee, "LowerTab", "JUEGO INFERIOR", MarqueeManager::kLowerTab,
                 &MarqueeManager::PantallaInfSelected);
   marquee._pantallaSupImg =
-      &BuildTab(board, marquee, "UpperTab", "PANTALLA SUPERIOR", MarqueeManager::kUpperTab,
+      &BuildTab(board, marquee, "UpperTab", "JUEGO SUPERIOR", MarqueeManager::kUpperTab,
                 &MarqueeManager::PantallaSupSelected);
   marquee._pantallaSupImg->color.a = 0;
   marquee._barraSelected =

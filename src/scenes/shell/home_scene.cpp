@@ -76,8 +76,11 @@ void BuildPlayButton(Node& layer, HomeScript& home) {
       .OnEnd([&home] { home.EnablePlay(true); });
 }
 
-void BuildTips(Node& layer) {
-  Node& corner = layer.AddChild("Tips", {0, -680});
+// The officer comes up once the street has settled under him.
+void BuildTips(Node& layer, HomeScript& home) {
+  constexpr float kRestY = -680;
+  Node& corner = layer.AddChild("Tips", {0, kRestY - 1000});
+  Intro(corner, home).AnimateTo(corner.localPosition.y, kRestY, {0.7f, 1.5f, Ease::OutCubic});
   theme::Picture(corner, "Officer", "common/officer", {385, 236}, {240, 336});
   Node& board = theme::Plate(corner, "Board", {1020, 160});
   theme::Paragraph(board, "Tip", "", {}, {930, 116}, 46, theme::kBoldText)
@@ -107,7 +110,8 @@ void AddTextPresets(Node& root) {
   presets._prizeOffGradientColor = {theme::kIce, theme::kSteel};
   presets._timerOnColor = theme::kGoldLight;
   presets._progressOnColor = kWhite;
-  presets._timerOffColor = presets._progressOffColor = theme::kSteel;
+  presets._timerOffColor = theme::kSteel;
+  presets._progressOffColor = theme::kIce;
 }
 
 }  // namespace
@@ -118,7 +122,7 @@ void BuildHome(Node& root) {
   theme::Background(layer, "home/sky");
   BuildSkyline(layer, home);
   BuildLogo(layer, home);
-  BuildTips(layer);
+  BuildTips(layer, home);
   BuildPlayButton(layer, home);
   BuildLoadingBar(layer, home);
   BuildCrossSelling(root);

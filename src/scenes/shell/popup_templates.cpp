@@ -63,7 +63,7 @@ constexpr Design kDesigns[] = {
      "Las misiones no están disponibles en este momento. Inténtalo de nuevo más tarde.",
      "shell/sleepy_clipboard", kFailed, "ENTENDIDO", Exit::Button},
     {NO_BONUS, "¡SIN BONOS!",
-     "Te faltan bonos para esta apuesta. Bájala, o consigue lupas en la pantalla inferior.",
+     "Te faltan bonos para esta apuesta. Bájala, o consigue lupas en el juego inferior.",
      "common/bono", kFailed, "ENTENDIDO", Exit::Cross},
     {EXIT, "¿YA TE VAS?", "¿Seguro que quieres terminar tu turno y salir del juego?",
      "shell/exit_door", nullptr, "SALIR", Exit::Cross},

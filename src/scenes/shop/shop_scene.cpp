@@ -61,7 +61,7 @@ std::pair<Image*, Label*> BuildBadge(Node& tile, std::string name, Sprite sprite
                                      std::string word) {
   Image& badge = theme::Picture(
       tile, std::move(name),
-      sprite.WithCaption({std::move(word), theme::kWhiteText, 20, {0, -27}, {96, 28}}),
+      sprite.WithCaption({std::move(word), theme::kWhiteText, 23, {0, -27}, {96, 28}}),
       {-100, 196});
   Node& node = badge.node();
   node.Add<Animator>().Idle(1.6f).Swing(node.rotation, 14, 4);

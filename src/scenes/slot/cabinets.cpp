@@ -87,9 +87,13 @@ void Siren(Node& parent, Vec2 position, Sprite lamp, Color light, float phase) {
 Sprite TopGameTitle(bool left) {
   return Sprite::Blank({960, 280})
       .WithOverlay(FigureSprite(left ? "halvoria-zerrow" : "agente-zerrow"), {-360, 0}, {240, 240})
-      .WithCaption({left ? "ACADEMIA" : "AGENTE ESPECIAL", theme::kWhiteText, 68, {120, 72}})
       .WithCaption(
-          {left ? "HALVORY" : "ZEZUZIR ORIVU", theme::kGoldText, 136, {120, -40}, {700, 170}});
+          {left ? "ACADEMIA DE POLICÍA" : "UNIDAD DE ÉLITE", theme::kWhiteText, 58, {120, 62}})
+      .WithCaption({left ? "LA HALVORIA" : "AGENTE ESPECIAL",
+                    theme::kGoldText,
+                    136,
+                    {120, -34},
+                    {700, 170}});
 }
 
 void BuildCabinets(const MainLayers& layers) {

@@ -13,8 +13,8 @@ namespace zerrow {
 
 namespace {
 
-// Puts the advisor's fixed spots at the foot of the reels.
-constexpr Vec2 kAdvisorOrigin{-17, -1144.5f};
+// Puts the advisor's fixed spots at the foot of the reels, clear of the wanted board.
+constexpr Vec2 kAdvisorOrigin{-17, -1050.5f};
 
 constexpr std::pair<MainScript::Clip, const char*> kSounds[] = {
     {MainScript::kViewUp, "slot/view_up"},
