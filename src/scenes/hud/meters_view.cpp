@@ -122,7 +122,6 @@ BalasManager& BuildBullets(Node& parent) {
   auto& bullets = root.Add<BalasManager>();
   bullets._displayBalas = &box;
   bullets._balasValue = &theme::Text(box, "Count", "", {96, -7}, {76, 52}, 50, theme::kGoldText);
-  theme::WithUnlitZero(*bullets._balasValue);
   bullets._ac_fx_Balas = AudioClip::Load("meters/bullet");
   return bullets;
 }
