@@ -127,9 +127,9 @@ class APIManager final : public Object {
   void GetInitStatus(const HttpResponse& reply);
   bool GetPlayResult(const HttpResponse& reply);
   void ApplyPlay(SlotPlayResult result);
-  void GetRecurring(const HttpResponse& reply);
+  bool GetRecurring(const HttpResponse& reply);
   void ProcessPurchaseToken(const HttpResponse& reply);
-  void ProcessValidateProduct(const HttpResponse& reply);
+  bool ProcessValidateProduct(const HttpResponse& reply);
   void ReportUnusable(const char* eventName, const HttpResponse& reply);
 
   std::optional<HttpResponse> _serverResponse;

@@ -62,6 +62,18 @@ std::optional<ResultReply> ReadResult(const std::string& body) {
   return ResultReply{std::move(*result), *outline};
 }
 
+// The server says that it has acted, in a body that cannot be read. An empty one is no record.
+template <class Record>
+bool IsDamaged(const HttpResponse& reply) {
+  return reply.status == kHttpOk && !reply.body.empty() && !json::Read<Record>(reply.body);
+}
+
+// Coins may have changed hands, and only the popup's reload can tell how many.
+bool FailAsLost() {
+  PopupManager::instance().ShowPopup(PopupType::CONNECTION_ERROR, -1);
+  return false;
+}
+
 void ShowRefusal(const std::string& body, GameStatus& state) {
   Brelix::Log("PlayResult 403");
   state.errorHandler = json::Read<ErrorHandler>(body);
@@ -90,8 +102,7 @@ bool APIManager::ProcessRequest(const Exchange& exchange) {
     case GET_PLAY_RESULT:
       return GetPlayResult(reply);
     case GET_RECURRING:
-      GetRecurring(reply);
-      break;
+      return GetRecurring(reply);
     case GET_REFRESH_STATUS:
       RefreshStatus(reply);
       break;
@@ -105,8 +116,7 @@ bool APIManager::ProcessRequest(const Exchange& exchange) {
       ProcessPurchaseToken(reply);
       break;
     case VALIDATE_PURCHASE:
-      ProcessValidateProduct(reply);
-      break;
+      return ProcessValidateProduct(reply);
     case DELETE_NOTIFICATION:
       claimWasRefused = reply.status >= kHttpBadRequest;
       break;
@@ -199,8 +209,7 @@ bool APIManager::GetPlayResult(const HttpResponse& reply) {
   auto play = reply.status == kHttpOk ? ReadResult(reply.body) : std::nullopt;
   if (!play) {
     Brelix::LogError("The play's reply is no result: " + reply.body);
-    PopupManager::instance().ShowPopup(PopupType::CONNECTION_ERROR, -1);
-    return false;
+    return FailAsLost();
   }
 
   _testPlayResult = play->test;
@@ -231,8 +240,10 @@ void APIManager::ApplyPlay(SlotPlayResult result) {
   state.slotPlayResult.playId = _slotPlayResultTemp.playId;
 }
 
-void APIManager::GetRecurring(const HttpResponse& reply) {
+bool APIManager::GetRecurring(const HttpResponse& reply) {
+  if (IsDamaged<Recurring>(reply)) return FailAsLost();
   hooks().loyalty.SetRecurringResponse(json::Read<Recurring>(reply.body), DateOf(reply));
+  return true;
 }
 
 void APIManager::ProcessPurchaseToken(const HttpResponse& reply) {
@@ -243,12 +254,14 @@ void APIManager::ProcessPurchaseToken(const HttpResponse& reply) {
   }
 }
 
-void APIManager::ProcessValidateProduct(const HttpResponse& reply) {
+bool APIManager::ProcessValidateProduct(const HttpResponse& reply) {
+  if (IsDamaged<ProductCoins>(reply)) return FailAsLost();
   if (reply.status == kHttpOk) {
     hooks().purchaser.PurchaseValidationCallbackSuccess(reply.body);
   } else {
     hooks().purchaser.PurchaseValidationCallbackError(reply.status);
   }
+  return true;
 }
 
 void APIManager::SetDefaultBetValues() {

@@ -171,13 +171,27 @@ TEST_F(PurchaseTest, NoBadAnswerLeavesTheShopLocked) {
   expectError("Pack2");
   EXPECT_EQ(LastValidation().status, "ERROR");
 
-  for (const char* body : {R"({"Coins":0})", "<html>"}) {
+  for (const char* body : {R"({"Coins":0})", ""}) {
     game.http().InterceptOnce("/validate", Interference::Reply(200, body));
     Press("Pack1");
     AwaitRelease();
     EXPECT_FALSE(popup());
   }
   ExpectCoins(kStartingCoins);
+}
+
+TEST_F(PurchaseTest, CoinsPaidInADamagedReplyShowOnceAfterTheReload) {
+  OpenShop();
+  int64_t coins = kStartingCoins;
+  for (const auto& [path, tile, prize] :
+       {std::tuple{"/redeemRecurringBonus", "Tiles/Bag", 20'000}, {"/validate", "Pack1", 50'000}}) {
+    game.http().InterceptOnce(path, Interference::Edit([](auto& reply) { reply.body.pop_back(); }));
+    Press(tile);
+    Accept(PopupType::CONNECTION_ERROR);
+    AwaitScene("Home");
+    EnterShop();
+    ExpectCoins(coins += prize);
+  }
 }
 
 TEST_F(PurchaseTest, AMissionThatEndsBehindAnErrorDoesNotLockThePlayerInTheShop) {
