@@ -47,7 +47,8 @@ class APIManager final : public Object {
   };
   using enum API_METHOD;
 
-  // A value for the handler: the challenge's index, or `true` on the start-up GET_CHALLENGES.
+  // A value for the handler: the challenge's index, the claimed notification's id, or `true` on the
+  // start-up GET_CHALLENGES.
   using Data = std::variant<std::monostate, bool, int, std::string>;
 
   // The connect and total time-outs, in seconds.
@@ -127,6 +128,7 @@ class APIManager final : public Object {
   void GetInitStatus(const HttpResponse& reply);
   bool GetPlayResult(const HttpResponse& reply);
   void ApplyPlay(SlotPlayResult result);
+  void ProcessClaim(const HttpResponse& reply, const std::string* idNotification);
   bool GetRecurring(const HttpResponse& reply);
   void ProcessPurchaseToken(const HttpResponse& reply);
   bool ProcessValidateProduct(const HttpResponse& reply);

@@ -41,6 +41,9 @@ bool ApplyStatus(const std::string& body) {
   game.settings.store = std::move(*status->store);
   game.user = std::move(*status->user);
   game.settings.notifications = std::move(status->notifications);
+  std::erase_if(game.settings.notifications, [&game](const Notification& entry) {
+    return game.claimedNotifications.contains(entry.idNotification);
+  });
   return true;
 }
 
@@ -118,7 +121,7 @@ bool APIManager::ProcessRequest(const Exchange& exchange) {
     case VALIDATE_PURCHASE:
       return ProcessValidateProduct(reply);
     case DELETE_NOTIFICATION:
-      claimWasRefused = reply.status >= kHttpBadRequest;
+      ProcessClaim(reply, std::get_if<std::string>(&exchange.AdditionalData));
       break;
     case VALIDATE_VIDEOADSTATE:
     case FORGET_IT:
@@ -238,6 +241,12 @@ void APIManager::ApplyPlay(SlotPlayResult result) {
   state.slotPlayResult.grid.clear();
   state.slotPlayResult.gameStatus = _slotPlayResultTemp.gameStatus;
   state.slotPlayResult.playId = _slotPlayResultTemp.playId;
+}
+
+void APIManager::ProcessClaim(const HttpResponse& reply, const std::string* idNotification) {
+  claimWasRefused = reply.status >= kHttpBadRequest;
+  if (claimWasRefused || !idNotification || idNotification->empty()) return;
+  GameManager::instance().claimedNotifications.insert(*idNotification);
 }
 
 bool APIManager::GetRecurring(const HttpResponse& reply) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ class GameManager final : public SingleInstance<GameManager> {
   bool canShowCrossSelling = false;
   bool hasConnection = false;
   std::optional<WantedMinigame> wantedMinigameStatus;
+  // The ids of those paid in this run, which a status asked for before the claim still lists.
+  std::set<std::string> claimedNotifications;
 
   std::string sBaseUrl() const;
   const std::string& sChallengesUrl() const { return config.challengesUrl; }

@@ -62,7 +62,8 @@ Routine DailyPopupManager::RedeemDailyIE() {
   GameManager& game = GameManager::instance();
   bool answered = false;
   co_await game.apiManager.TrySendToServer(APICommands::PrepareDeleteNotification(_idNotification),
-                                           APIManager::DELETE_NOTIFICATION, &answered);
+                                           APIManager::DELETE_NOTIFICATION, &answered,
+                                           _idNotification);
   if (!answered) {
     SetWorking(false);
     co_return;

@@ -114,7 +114,7 @@ Routine PopupGO::CloseFreeCredits() {
   bool refused = false;
   if (!_idNotification.empty()) {
     co_await game.apiManager.SendToServer(APICommands::PrepareDeleteNotification(_idNotification),
-                                          APIManager::DELETE_NOTIFICATION);
+                                          APIManager::DELETE_NOTIFICATION, _idNotification);
     refused = game.apiManager.claimWasRefused;
   }
   if (!refused) {

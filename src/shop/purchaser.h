@@ -45,6 +45,10 @@ class Purchaser final : public SingleInstance<Purchaser>, private StoreListener 
   bool comesFromNoCreditsPopup = false;
   TimeSpan timeOffset{};  // The server's time minus the device's.
 
+  // The open shop's tiles: the bag's and the five coin packs'. No tile is set aside for an offer.
+  Ref<ButtonPressed> _Loyaltybtn, _Rate1btn, _Rate2btn, _Rate3btn, _Rate4btn, _Rate5btn;
+  Ref<ButtonPressed> _OfferBtn;
+
   Routine CheckNotificationBullets();
   DateTime GetNextRecurringTime() const;
 
@@ -87,6 +91,7 @@ class Purchaser final : public SingleInstance<Purchaser>, private StoreListener 
   void OnProductsFetched() const;
   void OnInitialized(StoreController& controller, StoreExtensions& extensions) override;
   void OnInitializeFailed(InitializationFailureReason reason) override;
+  void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
   static void OnDeferred(const InAppProduct& product);
 
   Routine StartBuyingProcessFromButton(ProductData productData, std::string name);

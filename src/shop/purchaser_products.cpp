@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
@@ -59,7 +60,9 @@ const InAppProduct* Purchaser::ProductOnSale(const std::string& name) const {
 void Purchaser::SetShopElements(ShopScript& shopScript,
                                 const std::vector<ButtonPressed*>& buttonList) {
   _shopScript = shopScript;
+  const std::array kept{&_Loyaltybtn, &_Rate1btn, &_Rate2btn, &_Rate3btn, &_Rate4btn, &_Rate5btn};
   for (int rate = 0; rate < std::ssize(buttonList); ++rate) {
+    if (rate < std::ssize(kept)) *kept[rate] = buttonList[rate];
     buttonList[rate]->onPressed.AddListener(
         *this, [this, rate] { ProductButtonPressed(ProductName(rate), rate == kBagRate); });
   }
@@ -80,6 +83,11 @@ void Purchaser::OnInitialized(StoreController& controller, StoreExtensions& exte
 
 void Purchaser::OnInitializeFailed(InitializationFailureReason reason) {
   Brelix::Log("OnInitializeFailed: " + ToString(reason));
+}
+
+void Purchaser::OnInitializeFailed(InitializationFailureReason reason,
+                                   const std::string& /*message*/) {
+  OnInitializeFailed(reason);
 }
 
 void Purchaser::OnDeferred(const InAppProduct& product) {

@@ -89,6 +89,8 @@ class VideoAdsManager final : public Component {
   bool _hasInventory = true;
   InventoryOverride _inventoryDebugState = InventoryOverride::None;
   bool _isWatchingVideo = false;
+  [[maybe_unused]] bool _isShowingVideoAdCounter = false;
+  [[maybe_unused]] bool _canShowVideoAdCounter = false;
   RoutineHandle countDown;
 };
 

@@ -162,20 +162,14 @@ void ReelsManager::SetImprovements(const std::vector<std::vector<int>>& marks) {
   if (std::ranges::all_of(lists, [](const auto& cells) { return cells.empty(); })) return;
 
   HideMarks();
-  bool overran = false;
   for (size_t kind = 0; kind < lists.size(); ++kind) {
     for (const int cell : lists[kind]) {
       const int64_t index = State().status == ADVANCES ? StripMark(cell) : WindowMark(cell);
-      if (index >= std::ssize(_bottomReelBatImg)) {
-        overran = true;
-      } else if (index >= 0) {
-        _bottomReelBatImg[index]->sprite = sprites[kind];
-        _bottomReelBatImg[index]->SetEnabled(true);
-      }
+      if (index < 0 || index >= std::ssize(_bottomReelBatImg)) continue;
+      _bottomReelBatImg[index]->sprite = sprites[kind];
+      _bottomReelBatImg[index]->SetEnabled(true);
     }
   }
-  // Such marks were numbered for another grid, so none of them can be trusted.
-  if (overran) HideMarks();
 }
 
 void ReelsManager::SetReelsShadow(int numReel, bool resetShadows) {

@@ -71,6 +71,19 @@ TEST_F(NotificationsTest, AClaimTakesTheEntryItShowedWhenARefreshMovesTheList) {
   ExpectBankAgrees();
 }
 
+TEST_F(NotificationsTest, AStatusOlderThanTheClaimsDoesNotOfferThemAgain) {
+  backend().AddNotification("FreeCredits", 100, "Regalo");
+  AwaitPopup(DAILY);
+  http().InterceptOnce("/getStatus", Interference::Delay(9));
+  const RoutineHandle refresh = hub().StartRoutine(hub().GameStatusForceRefreshWaitToServer());
+  EXPECT_THAT(ClaimAll(), ElementsAre("PREMIO DIARIO", "Regalo"));
+
+  ASSERT_TRUE(refresh);
+  Await("the refresh", [&] { return !refresh; });
+  EXPECT_TRUE(list().empty());
+  ExpectBankAgrees();
+}
+
 TEST_F(NotificationsTest, TheDailyTilesFollowTheStreakAndTheClaimPaysTodayOnce) {
   struct Case {
     int streak;

@@ -249,6 +249,7 @@ TEST_F(PurchaseTest, TheAutomaticPlayerGetsCoinsWhenItHasNone) {
 struct Hoarder final : StoreListener {
   void OnInitialized(StoreController&, StoreExtensions&) override {}
   void OnInitializeFailed(InitializationFailureReason) override {}
+  void OnInitializeFailed(InitializationFailureReason, const std::string&) override {}
   PurchaseProcessingResult ProcessPurchase(const InAppProduct& product) override {
     handed.push_back(product);
     return PurchaseProcessingResult::Pending;

@@ -26,6 +26,17 @@ TEST_F(ShopScreenTest, WritesAmountsAndPricesForTheDevicesLanguage) {
   }
 }
 
+TEST_F(ShopScreenTest, ThePurchaserHoldsTheTilesOnlyWhileTheShopIsOpen) {
+  OpenShop();
+  const Purchaser& purchaser = Purchaser::instance();
+  ASSERT_TRUE(purchaser._Loyaltybtn && purchaser._Rate5btn);
+  EXPECT_EQ(purchaser._Loyaltybtn->node().name, "Bag");
+  EXPECT_EQ(purchaser._Rate5btn->node().name, "Pack5");
+  Press("Shop/Back");
+  AwaitScene("Home");
+  EXPECT_FALSE(purchaser._Loyaltybtn || purchaser._Rate5btn);
+}
+
 TEST_F(ShopScreenTest, ANewOfferIsFlaggedAndRollsUpOnlyUntilItHasBeenSeen) {
   GoHome();
   const std::vector<bool>& bullets = bar().shopNotifications->bulletInLoop;

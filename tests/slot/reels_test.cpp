@@ -39,9 +39,11 @@ class ReelsTest : public SlotTest {
     const RoutineHandle draw = reels().StartRoutine(reels().ProgresivoSorteo());
     game.Wait(stopAfter);
     reels().reelsAreRandom = false;
-    Await("the light to land", [] { return !EnlargedTop().empty(); }, 4);
+    Await(
+        "the light to land", [] { return !EnlargedTop().empty(); }, 4);
     const int cell = EnlargedTop().front();
-    Await("the draw to end", [&] { return !draw.IsRunning(); }, 2.5);
+    Await(
+        "the draw to end", [&] { return !draw.IsRunning(); }, 2.5);
     return cell;
   }
 };
@@ -77,7 +79,7 @@ TEST_F(ReelsTest, MarksFollowTheNumberingOfTheirGrid) {
       {NORMAL, {{0, 3, 4}, {7, 8, 11}}, {4, 7, 13, 16, 22, 25}},
       {NORMAL, {{}, {}}, {4, 7, 13, 16, 22, 25}},
       {NORMAL, {{2, -9}}, {6}},
-      {NORMAL, {{2}, {13}}, {}},
+      {NORMAL, {{3}, {13, INT32_MAX, 0}}, {4, 7}},
       {ADVANCES, {{0, 7, 8}, {16, 23}}, {0, 7, 9, 18, 25}},
       {ADVANCES, {{-1, 6, 24, INT32_MAX}}, {6}},
   };
@@ -123,8 +125,8 @@ TEST_F(ReelsTest, TopLinesLightInTurnAndTheirNumbersAddUp) {
     for (const Image* image : images) text += image->enabled() ? '#' : '.';
     return text;
   };
-  const RoutineHandle blink = reels().StartRoutine(reels().TopFiguresBlink(
-      {{2, {0, 3, 6}}, {4, {0, 4, 8}}, {77, {50}}, {INT32_MIN, {}}}));
+  const RoutineHandle blink = reels().StartRoutine(
+      reels().TopFiguresBlink({{2, {0, 3, 6}}, {4, {0, 4, 8}}, {77, {50}}, {INT32_MIN, {}}}));
   EXPECT_EQ(lit(reels()._topLeftReelShadow), ".##.##.##");
   EXPECT_EQ(lit(reels()._topLeftNums), ".#...");
   game.Wait(2.2);

@@ -47,7 +47,9 @@ void SandboxStore::InitializeServices(std::function<void(bool)> onDone) {
 void SandboxStore::Initialize(const std::vector<std::string>& productIds, StoreListener& listener) {
   _listener = &listener;
   _answers.Post([this, productIds] {
-    if (mishaps.initialization) return _listener->OnInitializeFailed(*mishaps.initialization);
+    if (mishaps.initialization) {
+      return _listener->OnInitializeFailed(*mishaps.initialization, "The sandbox was set to fail");
+    }
     AddProducts(productIds);
     _listener->OnInitialized(*this, *this);
     for (const Purchase& purchase : std::vector(_pending)) HandOver(purchase);

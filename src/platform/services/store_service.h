@@ -73,7 +73,10 @@ class StoreExtensions {
 class StoreListener {
  public:
   virtual void OnInitialized(StoreController& controller, StoreExtensions& extensions) = 0;
+  // A store calls one of the two, depending on whether it has a message to add.
   virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
+  virtual void OnInitializeFailed(InitializationFailureReason reason,
+                                  const std::string& message) = 0;
   virtual PurchaseProcessingResult ProcessPurchase(const InAppProduct& product) = 0;
   virtual void OnPurchaseFailed(const InAppProduct& product, PurchaseFailureReason reason) = 0;
 
