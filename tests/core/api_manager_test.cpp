@@ -198,13 +198,14 @@ TEST_F(RestClient, PurchasesReachTheirHandlersButNotTheLog) {
   hooks().purchaser.PurchaseValidationCallbackError = [this](int) { handled.push_back("error"); };
 
   Exchange(APIManager::PURCHASE_TOKEN, Late(0, R"({"purchaseToken":"secret token"})"));
+  const std::string reply = R"({"Coins":5,"note":"secret reply"})";
   for (const int status : {200, 500}) {
-    http().InterceptOnce("validate", Interference::Reply(status, "secret reply"));
+    http().InterceptOnce("validate", Interference::Reply(status, reply));
     Send(APICommands::ValidatePurchaseReceipt({{.Payload = "secret receipt"}}),
          APIManager::VALIDATE_PURCHASE);
   }
   game.Wait(1);
-  EXPECT_THAT(handled, ElementsAre("secret token", "secret reply", "error"));
+  EXPECT_THAT(handled, ElementsAre("secret token", reply, "error"));
   EXPECT_TRUE(log.Contains("Sending: "));
   EXPECT_FALSE(log.Contains("secret"));
   EXPECT_FALSE(log.Contains(devserver::kDefaultApiKey));
