@@ -80,9 +80,9 @@ std::string LoadOrMakeApiKey(const std::string& path) {
 Credentials LoadOrMakeCredentials(const std::string& dataDir) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::absolute(dataDir);
-  const Credentials credentials = {.certificateFile = folder / "certificate.pem",
-                                   .keyFile = folder / "key.pem",
-                                   .apiKey = LoadOrMakeApiKey(folder / "api-key")};
+  Credentials credentials = {.certificateFile = folder / "certificate.pem",
+                             .keyFile = folder / "key.pem",
+                             .apiKey = LoadOrMakeApiKey(folder / "api-key")};
   if (!fs::exists(credentials.certificateFile) || !fs::exists(credentials.keyFile)) {
     MakeCertificate(credentials);
   }
@@ -101,7 +101,7 @@ std::string WriteClientConfig(const std::string& dataDir, const Credentials& cre
       {"challenges", {{"DEV", "https://challenges-dev." + domain + "/api/v2/game/"}}},
       {"pushHost", {{"DEV", "push-dev." + domain}}},
   };
-  const std::string path = dataDir + "/client.json";
+  std::string path = dataDir + "/client.json";
   WritePrivateFile(path, config.dump(2) + "\n");
   return path;
 }

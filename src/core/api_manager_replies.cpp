@@ -62,7 +62,7 @@ std::optional<ResultReply> ReadResult(const std::string& body) {
   const auto outline = json::Read<ResultOutline>(body);
   auto result = json::Read<SlotPlayResult>(body);
   if (!outline || !outline->gameStatus || !result) return std::nullopt;
-  return ResultReply{std::move(*result), *outline};
+  return ResultReply{std::move(*result), static_cast<const TestPlayResult&>(*outline)};
 }
 
 // The server says that it has acted, in a body that cannot be read. An empty one is no record.

@@ -20,6 +20,19 @@ constexpr char kSplashScene[] = "Splash";
 constexpr char kHomeScene[] = "Home";
 constexpr char kStatusEvent[] = "getStatusEvent";
 
+// Pings the backend. The answer says whether it was reached, and outlives whoever asked.
+std::shared_ptr<const std::optional<bool>> Probe() {
+  auto answer = std::make_shared<std::optional<bool>>();
+  services().http->Send({.url = APICommands::PrepareGetPing().UrlAction,
+                         .connectTimeoutSeconds = APIManager::_ConnectionTS,
+                         .totalTimeoutSeconds = APIManager::_TimeOutTS},
+                        [answer](const HttpResponse& response) {
+                          *answer = response.state == HttpState::Finished &&
+                                    response.status < kHttpBadRequest;
+                        });
+  return answer;
+}
+
 }  // namespace
 
 void GameManager::Awake() {
@@ -75,14 +88,7 @@ Routine GameManager::TestConnection(bool* reached) {
     *reached = true;
     co_return;
   }
-  const auto answer = std::make_shared<std::optional<bool>>();
-  services().http->Send({.url = APICommands::PrepareGetPing().UrlAction,
-                         .connectTimeoutSeconds = APIManager::_ConnectionTS,
-                         .totalTimeoutSeconds = APIManager::_TimeOutTS},
-                        [answer](const HttpResponse& response) {
-                          *answer = response.state == HttpState::Finished &&
-                                    response.status < kHttpBadRequest;
-                        });
+  const auto answer = Probe();
   co_await WaitUntil([&] { return answer->has_value(); });
   *reached = **answer;
 }

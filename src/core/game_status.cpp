@@ -109,7 +109,7 @@ void GameStatus::UpdateMarqueeValues() {
 void GameStatus::SetDefaultBetValues() {
   const GameManager& game = GameManager::instance();
   const int position = game.HasMissions() ? game.settings.mobile.challengeSettings.minBet
-                                          : FindGameModel()->defaultBetIndex;
+                                          : game.settings.games.at(game.gameName).defaultBetIndex;
   // A bet below the minimum has no button.
   _defaultBetIndex = std::max(position - 1, minBetIndex());
   RebuildBonosTable();

@@ -39,6 +39,11 @@ void SignalRManager::Update() {
 Routine SignalRManager::Connect() {
   const GameManager& game = GameManager::instance();
   co_await WaitUntil([&game] { return game.userIsSet; });
+  OpenConnection();
+}
+
+void SignalRManager::OpenConnection() {
+  const GameManager& game = GameManager::instance();
 
   signalRConnection = std::make_unique<HubConnection>(
       *services().http, *services().clock,

@@ -34,6 +34,7 @@ class SignalRManager final : public Component {
   void Update() override;
 
   Routine Connect();
+  void OpenConnection();
   Routine RefreshAfterReconnection();
   void OnMissionFinished();
   Routine MissionFinishedIE();

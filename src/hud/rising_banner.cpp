@@ -25,7 +25,7 @@ Tween ShowRisingBanner(Label& label, std::string text) {
       .Join(Fade(label, 1, kFadeSeconds))
       .Append(MoveLocalY(banner, kGoneY, kFadeSeconds).Ease(Ease::InExpo))
       .Join(Fade(label, 0, kFadeSeconds));
-  return rise;
+  return static_cast<const Tween&>(rise);
 }
 
 }  // namespace zerrow

@@ -104,6 +104,7 @@ std::vector<Sprite> BottomFigureSprites() {
 
 std::vector<Sprite> TopFigureSprites() {
   std::vector<Sprite> sprites;
+  sprites.reserve(kTopFigures.size());
   for (std::string_view name : kTopFigures) sprites.push_back(Drawing(name));
   return sprites;
 }

@@ -134,7 +134,7 @@ Label& Title(Node& parent, std::string text, Vec2 position, float width) {
 }
 
 Sprite ButtonSprite(Hue hue, Vec2 size, std::string text) {
-  const Sprite face = InHue(Sprite::Load("common/button"), hue).Sized(size);
+  Sprite face = InHue(Sprite::Load("common/button"), hue).Sized(size);
   if (text.empty()) return face;
   // The lettering sits on the face, above the button's lip.
   return face.WithCaption({std::move(text),
@@ -145,7 +145,7 @@ Sprite ButtonSprite(Hue hue, Vec2 size, std::string text) {
 }
 
 Sprite RoundButtonSprite(Hue hue, float diameter, Sprite icon) {
-  const Sprite face = InHue(Sprite::Load("common/round_button"), hue).Sized({diameter, diameter});
+  Sprite face = InHue(Sprite::Load("common/round_button"), hue).Sized({diameter, diameter});
   if (!icon) return face;
   const Vec2 native = icon.nativeSize();
   return face.WithOverlay(icon, {0, diameter * 0.02f},

@@ -158,10 +158,11 @@ Routine OdometerManager::MoveValue(Ref<Label> origin, Ref<Label> destiny, int64_
   if (!origin || !destiny) co_return;
   const Ref<Label> copy = CreateFlyingCopy(*origin, *destiny, value);
   StartRoutine(TextSizeLerp(copy, destiny, moveTime));
-  MoveWorld(copy->node(), destiny->node().worldPosition(), moveTime).OnComplete(*copy, [copy] {
-    Destroy(copy->node());
+  Node& flyer = copy->node();
+  MoveWorld(flyer, destiny->node().worldPosition(), moveTime).OnComplete(flyer, [&flyer] {
+    Destroy(flyer);
   });
-  co_await WaitUntil([copy] { return !copy; });
+  co_await WaitUntil([&copy] { return !copy; });
 }
 
 Label& OdometerManager::CreateFlyingCopy(const Label& origin, const Label& destiny, int64_t value) {

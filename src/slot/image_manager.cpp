@@ -93,6 +93,7 @@ const ToggleAssetObject* FigureTable::Find(int id) const {
 
 std::vector<int> FigureTable::Ids() const {
   std::vector<int> ids;
+  ids.reserve(_entries.size());
   for (const auto& [id, figure] : _entries) ids.push_back(id);
   return ids;
 }

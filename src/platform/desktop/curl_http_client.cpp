@@ -100,7 +100,8 @@ class CurlHttpClient::Transfer {
   void SetHeaders() {
     _headers = curl_slist_append(_headers, "Expect:");
     for (const auto& [name, value] : _request.headers) {
-      std::string line = value.empty() ? name + ";" : name + ": " + value;
+      std::string line = name + (value.empty() ? ";" : ": ");
+      line += value;
       std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
       _headers = curl_slist_append(_headers, line.c_str());
     }

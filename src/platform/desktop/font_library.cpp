@@ -83,9 +83,9 @@ FontLibrary::Library::Library() {
 }
 
 FontLibrary::FontLibrary() {
-  for (size_t i = 0; i < _faces.size(); ++i) {
+  for (size_t i = 0; i < std::size(kFontFiles); ++i) {
     const std::string path = AssetPath(kFontFiles[i]);
-    Face& face = _faces[i];
+    Face& face = _faces.at(i);
     for (FontPtr* font : {&face.forMeasuring, &face.forRendering}) {
       font->reset(Checked(TTF_OpenFont(path.c_str(), kMeasuringSize), "cannot open " + path));
       TTF_SetFontHinting(font->get(), TTF_HINTING_NONE);

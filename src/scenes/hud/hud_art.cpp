@@ -5,7 +5,7 @@
 namespace zerrow::hud_art {
 
 Sprite InGlass(std::string_view art, Glass glass) {
-  const Sprite green = Sprite::Load(art);
+  Sprite green = Sprite::Load(art);
   const auto shades = [&](const char* light, const char* mid, const char* deep, const char* dark) {
     return green.Recolored(
         {{"#9df57f", light}, {"#3fc44a", mid}, {"#239636", deep}, {"#17752a", dark}});

@@ -75,7 +75,7 @@ Lamps BuildLights(Node& cabinet, std::string name, std::string title, std::strin
 }
 
 void BuildPoster(Node& board, int member, ProgTopManager& top) {
-  const Vec2 position{132.f * (member - kGangSize / 2), -14};
+  const Vec2 position{132 * (member - (kGangSize - 1) / 2.f), -14};
   Node& poster =
       theme::Picture(board, Numbered("Poster", member), "meters/poster", position).node();
   poster.rotation = member % 2 == 0 ? 1.5f : -1.5f;

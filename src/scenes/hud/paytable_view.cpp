@@ -32,7 +32,8 @@ struct Table {
   // Returns the label of the prize.
   Label& Add(int cell, std::string name, const Figures& figures, const TextStyle& style) const {
     const Vec2 step{kTableSize.x / columns, kTableSize.y / rows};
-    const Vec2 position{step.x * (cell / rows - (columns - 1) / 2.f),
+    const int column = cell / rows;
+    const Vec2 position{step.x * (column - (columns - 1) / 2.f),
                         step.y * ((rows - 1) / 2.f - cell % rows)};
     Image& slip =
         theme::Picture(node, std::move(name), "meters/pay_slip", position, step - Vec2{5, 4});
@@ -56,6 +57,7 @@ struct Table {
   std::vector<Label*> AddCoinPrizes(const std::vector<Figures>& combinations) const {
     const int count = static_cast<int>(combinations.size());
     std::vector<Label*> labels;
+    labels.reserve(count);
     for (int i = 0; i < count; ++i) {
       labels.push_back(
           &Add(count - 1 - i, "Coins" + std::to_string(i), combinations[i], theme::kGoldText));

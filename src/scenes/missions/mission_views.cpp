@@ -13,7 +13,7 @@ Node& RewardBoard(Node& root, PopupManager::PopupType type, Vec2 size) {
 }
 
 Sprite CardSprite(CardLook look, Vec2 size) {
-  const Sprite blue = Sprite::Load("missions/card").Sized(size);
+  Sprite blue = Sprite::Load("missions/card").Sized(size);
   const auto shades = [&](const char* top, const char* bottom, const char* line, const char* lip) {
     return blue.Recolored(
         {{"#3f78dc", top}, {"#1f4aa8", bottom}, {"#8fb6f5", line}, {"#14265a", lip}});

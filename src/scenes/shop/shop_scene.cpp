@@ -40,8 +40,9 @@ void Twinkle(Node& parent, Vec2 position, float seconds) {
 }
 
 ProductTile& BuildTile(Node& shelves, std::string name, int rate, const Sprite& background) {
+  const int row = rate / kColumns;
   const Vec2 position{kFirstTileAt.x + kTileStep.x * static_cast<float>(rate % kColumns),
-                      kFirstTileAt.y + kTileStep.y * static_cast<float>(rate / kColumns)};
+                      kFirstTileAt.y + kTileStep.y * static_cast<float>(row)};
   ButtonPressed& button = theme::ScaleWidget(shelves, std::move(name), background, position);
   AddPressSound(button, rate == Purchaser::kBagRate ? "shop/bag" : "shop/till");
 
