@@ -21,14 +21,19 @@ std::string AmountOrNothing(std::int64_t coins) {
   return coins == 0 ? "" : Brelix::IntToFormatString(coins);
 }
 
+// The server's sums are 32-bit amounts, so anything else in the preferences is damage.
+std::int64_t StoredTotal() {
+  const std::int64_t total = services().preferences->GetLong(GameStatus::kDoubleTotalKey);
+  return total >= 0 && total <= INT32_MAX ? total : 0;
+}
+
 // The game can stop between the server collecting a turn and the panel hearing of it. The stored
 // total is then short of the server's own sums by exactly that turn.
 void RecoverUnseenCollect(const DoubleOrBonus& offer) {
-  Preferences& preferences = *services().preferences;
   const std::int64_t collected = std::int64_t{offer.accumulated} - offer.remaining;
-  const std::int64_t missing = collected - preferences.GetLong(GameStatus::kDoubleTotalKey);
+  const std::int64_t missing = collected - StoredTotal();
   if (missing > 0 && missing == Result().accumulated) {
-    preferences.SetLong(GameStatus::kDoubleTotalKey, collected);
+    services().preferences->SetLong(GameStatus::kDoubleTotalKey, collected);
   }
 }
 
@@ -84,7 +89,7 @@ void HUDManager::ActivaDoubleOrBonusPopup() {
   _doublePrizeText->SetText(Brelix::IntToFormatString(turn.remaining));
   DimBothSlots();
   ClearTurn();
-  _doubleAccumulatedPrizeValue = services().preferences->GetLong(GameStatus::kDoubleTotalKey);
+  _doubleAccumulatedPrizeValue = StoredTotal();
   _doubleAccumulatedPrizeText->SetText(AmountOrNothing(_doubleAccumulatedPrizeValue));
   StartRoutine(OpenDoubleTurn(turn));
 }

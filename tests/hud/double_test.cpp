@@ -110,6 +110,17 @@ TEST_F(DoubleTest, ARestartRecoversATurnWhoseReplyWasLost) {
   ExpectSecondTurnThenCollect();
 }
 
+TEST_F(DoubleTest, AnImpossibleStoredTotalCountsAsNone) {
+  for (const std::int64_t total : {INT64_MIN, std::int64_t{-1}, INT64_MAX}) {
+    preferences().SetLong("accumulatedDoubleBonus", total);
+    RestartIntoSlot();
+    AwaitChoice();
+    EXPECT_EQ(Sums(), "250.000|250.000|") << total;
+  }
+  Collect();
+  ExpectSecondTurnThenCollect();
+}
+
 TEST_F(DoubleTest, AReloadDoesNotPlayTheLastOutcomeAgain) {
   Collect();
   AwaitChoice();
