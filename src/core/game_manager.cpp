@@ -7,6 +7,7 @@
 #include "platform/runtime/frame.h"
 #include "platform/runtime/scenes.h"
 #include "platform/runtime/services.h"
+#include "shell/marquee_manager.h"
 #include "shell/popup_manager.h"
 #include "shell/user_login.h"
 
@@ -195,6 +196,7 @@ Routine GameManager::ReloadGM_IE() {
     const auto load = Brelix::LoadSceneAsync(kSplashScene);
     co_await WaitUntil([&load] { return load->isDone; });
   }
+  MarqueeManager::instance().RecoverFromReload();
 }
 
 void GameManager::ReloadGMFromFailedReload() {

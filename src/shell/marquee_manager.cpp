@@ -71,17 +71,17 @@ void MarqueeManager::UpdateBankMarquee(int64_t bank) {
 }
 
 void MarqueeManager::SetButtonsInteractables(bool isInteractable) {
+  btnsInteractables = isInteractable && !busySlot;
   for (Button* button : {_burgerBtn, _shopMarqueeBtn, _missionBtn}) {
-    button->interactable = isInteractable;
+    button->interactable = btnsInteractables;
   }
   if (hud) {
     const int64_t bonos = GameManager::instance().gameStatus.bonos;
     hud->playButton->SetInteractable(isInteractable);
-    if (bonos > 0) hud->changeGameBtn->interactable = isInteractable;
-    if (bonos > 1) hud->changeGameTopBtn->interactable = isInteractable;
+    if (bonos > 0) hud->changeGameBtn->interactable = btnsInteractables;
+    if (bonos > 1) hud->changeGameTopBtn->interactable = btnsInteractables;
     hud->SetAutoAdvancesInteractables(isInteractable);
   }
-  btnsInteractables = isInteractable;
 }
 
 bool MarqueeManager::BlocksBackKey() const {

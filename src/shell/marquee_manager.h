@@ -132,6 +132,9 @@ class MarqueeManager final : public SingleInstance<MarqueeManager> {
 
   // The app-wide lock: the bar's three buttons and the HUD's controls.
   void SetButtonsInteractables(bool isInteractable);
+  // The slot, while it has a play or a change of game under way. Another flow that ends meanwhile
+  // gives back only the controls that the play may need, and no way out of it.
+  Ref<Component> busySlot;
   // The bar is locked, sliding or has a panel open, so a screen must leave the back key alone.
   bool BlocksBackKey() const;
 

@@ -11,7 +11,6 @@ namespace zerrow {
 void SplashScreenLoader::Awake() {
   MarqueeManager& marquee = MarqueeManager::instance();
   if (marquee.marqueeIsShowing) marquee.HideMarquee(false);
-  marquee.RecoverFromReload();
 }
 
 Routine SplashScreenLoader::LoadHomeWhenReady() {

@@ -70,11 +70,6 @@ Routine MainScript::LoadMinigame() {
   co_await marquee.FadeToBlack();
   marquee.HideMarquee(false);
   Brelix::LoadSceneAsync(scene ? scene : "Home");
-  if (!scene) {
-    // The home screen neither lifts the curtain nor unlocks the bar.
-    marquee.StartRoutine(marquee.FadeToWhite());
-    marquee.SetButtonsInteractables(true);
-  }
 }
 
 }  // namespace zerrow

@@ -57,7 +57,9 @@ bool MainScript::CheckBeforePlaying(bool playPressed) {
 }
 
 void MainScript::SetButtonsInteractables(bool isInteractable) {
-  MarqueeManager::instance().SetButtonsInteractables(isInteractable);
+  MarqueeManager& marquee = MarqueeManager::instance();
+  marquee.busySlot = isInteractable ? nullptr : this;
+  marquee.SetButtonsInteractables(isInteractable);
   _comboBetPaytable->SetButtonsActive(isInteractable);
 }
 

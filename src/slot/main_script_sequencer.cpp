@@ -213,11 +213,11 @@ Routine MainScript::GoOnAfterPrize() {
 Routine MainScript::FinishPass() {
   Game().SaveGridToStoredPrefs();
   if (Game().HasMinigame()) co_return;
-  // Rewards wait for a gamble's end. Claiming one would unlock the controls in the middle of it,
-  // and the closing balance could be older than the claim.
   if (State().status == UP_OR_BONUS || State().status == DOUBLE_OR_BONUS) co_return;
   Hud().playButton->SetButtonActive(true);
-  if (hooks().notifications.HasNotifications()) {
+  // Rewards wait for the end of nudges as they do for a gamble's. The play could close behind the
+  // popup, with a balance that misses the claim or already counts it.
+  if (State().status != ADVANCES && hooks().notifications.HasNotifications()) {
     co_await hooks().notifications.RedeemNotifications();
   }
 }

@@ -135,7 +135,7 @@ TEST_F(PushChannelTest, ARewardCollectedWhileADrawWaitsOutlastsThePlay) {
   Press(Row(0, "Redeem"));
   Await("the next mission", [&] {
     if (game.Control(kExit)) game.Tap(kExit);
-    return popups().IsIdle() && !IsLocked();
+    return game.Control(kPlay).has_value();
   });
   Press(kPlay);
   game.Wait(20);

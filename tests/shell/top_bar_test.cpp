@@ -92,6 +92,17 @@ TEST_F(TopBarTest, TheMissionButtonAsksOnceAndTheShopWaitsForTheGame) {
   EXPECT_FALSE(Scenes::IsLoading());
 }
 
+TEST_F(TopBarTest, ASecondReloadOnTheSplashRenewsTheBankToo) {
+  GoHome();
+  for (const int coins : {1000, 2000}) {
+    backend().SetCoins(coins);
+    hub().ReloadGM();
+    game.Wait(0.8);
+    ASSERT_EQ(Scenes::ActiveName(), "Splash");
+  }
+  EXPECT_EQ(MarqueeManager::instance().bankText().text(), "2.000");
+}
+
 TEST_F(TopBarTest, AReloadRestoresTheBankTheButtonsAndTheView) {
   GoHome();
   OpenFromMenu("Settings");

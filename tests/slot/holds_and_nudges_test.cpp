@@ -147,6 +147,34 @@ TEST_F(NudgesTest, AutoNudgeWaitsTwoSecondsAndEndsOnTheServersGrid) {
   EXPECT_EQ(ShownGrid(), Result().grid);
 }
 
+TEST_F(NudgesTest, ARewardWaitsForAutomaticNudgesAndIsCountedOnce) {
+  Open();
+  Press("AutoNudge");
+  backend().AddNotification("FreeCredits", 7000);
+  game.Wait(61);
+  Spin("nudges");
+  Await("the reward", [this] {
+    if (Hud().canPlayUpDouble) game.Tap("Collect");
+    return game.Control("Accept").has_value();
+  });
+  EXPECT_EQ(state().status, NORMAL);
+  Press("Accept");
+  AwaitIdle();
+  ExpectBalanceOfServer();
+}
+
+TEST_F(HoldsTest, AFlowThatEndsDuringThePlayGivesBackPlayButNoWayOut) {
+  Open();
+  Spin("holds");
+  AwaitOffer("Hold1");
+  MarqueeManager::instance().SetButtonsInteractables(false);
+  MarqueeManager::instance().SetButtonsInteractables(true);
+  EXPECT_FALSE(game.Control("TopBar/Shop"));
+  Press("Play");
+  PlayOut();
+  EXPECT_TRUE(game.Control("TopBar/Shop"));
+}
+
 TEST_F(NudgesTest, ToggleCancelsTheCoolDownAndRestartsWithoutIt) {
   Open();
   Press("AutoNudge");

@@ -38,9 +38,8 @@ class SlotTest : public GameTest {
     Enter("Main");
   }
 
-  // Possible in the middle of a play too, since closing a popup unlocks the top bar.
+  // Whatever the slot is in the middle of.
   void VisitShop() {
-    MarqueeManager::instance().SetButtonsInteractables(true);
     for (const char* scene : {"Shop", "Main"}) {
       Brelix::LoadSceneAsync(scene);
       AwaitScene(scene);

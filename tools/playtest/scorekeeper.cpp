@@ -130,6 +130,8 @@ void Scorekeeper::NoteWhatShows() {
 
 bool Scorekeeper::IsAtRest() const {
   if (!_slot || !_slot->_tiradaTerminada() || State().status != StatusType::NORMAL) return false;
+  // Coins may still be flying from a popup into the bank, or a reload be on its way.
+  if (!PopupManager::instance().IsIdle() || !State().gameIsLoaded) return false;
   const ReelsManager& reels = *_slot->_reelsManager;
   return !reels.animatingWildFix && !reels.animatingProgresivoTop;
 }
