@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/brelix.h"
+#include "core/device_time.h"
 #include "core/game_manager.h"
 #include "platform/runtime/services.h"
 #include "platform/services/dates.h"
@@ -16,7 +17,7 @@ namespace {
 
 using PopupType = PopupManager::PopupType;
 
-void ShowPopup(PopupType type) { PopupManager::instance().ShowPopup(type, -1); }
+void ShowPopup(PopupType type) { PopupManager::instance().ShowPopup(type); }
 
 // Purchases carry tokens and receipts, in both directions.
 std::string Loggable(API_METHOD kind, const std::string& body) {
@@ -231,12 +232,12 @@ void APIManager::AbandonPlay() {
 DateTime APIManager::GetServerTime() const {
   if (_serverResponse) return DateOf(*_serverResponse);
   Brelix::Log("_server response null!", Brelix::Red);
-  return services().clock->Now();
+  return DeviceNow();
 }
 
 DateTime APIManager::DateOf(const HttpResponse& reply) {
   const std::string date = FindHeader(reply.headers, "Date").value_or("");
-  return ParseDateTime(date).value_or(services().clock->Now());
+  return ParseDateTime(date).value_or(DeviceNow());
 }
 
 const std::string& APIManager::GetApplicationVersion() {

@@ -73,14 +73,14 @@ bool IsDamaged(const HttpResponse& reply) {
 
 // Coins may have changed hands, and only the popup's reload can tell how many.
 bool FailAsLost() {
-  PopupManager::instance().ShowPopup(PopupType::CONNECTION_ERROR, -1);
+  PopupManager::instance().ShowPopup(PopupType::CONNECTION_ERROR);
   return false;
 }
 
 void ShowRefusal(const std::string& body, GameStatus& state) {
   Brelix::Log("PlayResult 403");
   state.errorHandler = json::Read<ErrorHandler>(body);
-  const int code = state.errorHandler ? state.errorHandler->code : -1;
+  const int code = state.errorHandler ? state.errorHandler->code : PopupManager::kNoCode;
   PopupManager::instance().ShowPopup(PopupType::KNOWN_ERROR, code);
 }
 
@@ -160,9 +160,9 @@ void APIManager::GetSettings(const HttpResponse& reply) {
   game.gameStatus.AdaptToSettings();
 
   if (!game.settings.isApiUp) {
-    PopupManager::instance().ShowPopup(PopupType::CONNECTION_ERROR, -1);
+    PopupManager::instance().ShowPopup(PopupType::CONNECTION_ERROR);
   } else if (game.settings.forceUpdate) {
-    PopupManager::instance().ShowPopup(PopupType::UPDATE, -1);
+    PopupManager::instance().ShowPopup(PopupType::UPDATE);
   }
 }
 
@@ -192,9 +192,7 @@ void APIManager::GetInitStatus(const HttpResponse& reply) {
     AppsFlyerManager::instance().AF_Login(game.user.visits);
   }
   state.slotPlayResult = std::move(last->result);
-  if (const auto& bonus = state.slotPlayResult.gameStatus.bonus) {
-    state.bonos = bonus->total / state.minBet();
-  }
+  state.TakeBonosFromResult();
   // A gamble whose last reply never came has left its sums behind.
   if (!game.HasDoubleOrBonus()) GameStatus::ForgetDoubleSums();
   state.UpdateStatus();
@@ -259,7 +257,7 @@ void APIManager::ProcessPurchaseToken(const HttpResponse& reply) {
   if (reply.status == kHttpOk) {
     hooks().purchaser.SetPurchaseToken(json::Read<PurchaseToken>(reply.body));
   } else {
-    PopupManager::instance().ShowPopup(PopupType::PURCHASE_ERROR, -1);
+    PopupManager::instance().ShowPopup(PopupType::PURCHASE_ERROR);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/brelix.h"
 #include "core/hooks.h"
+#include "core/scene_names.h"
 #include "platform/runtime/frame.h"
 #include "platform/runtime/scenes.h"
 #include "platform/runtime/services.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr float kFirstProbePause = 1;
 constexpr float kLastProbePause = 8;
-constexpr char kSplashScene[] = "Splash";
-constexpr char kHomeScene[] = "Home";
 constexpr char kStatusEvent[] = "getStatusEvent";
 
 // Pings the backend. The answer says whether it was reached, and outlives whoever asked.
@@ -80,7 +79,7 @@ Routine GameManager::WaitForConnection() {
   if (reached) {
     hasConnection = true;
   } else {
-    PopupManager::instance().ShowPopup(PopupManager::PopupType::CONNECTION_ERROR, -1);
+    PopupManager::instance().ShowPopup(PopupManager::PopupType::CONNECTION_ERROR);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ class GameManager final : public SingleInstance<GameManager> {
 
   // Every figure, in the order in which the catalogue searches them.
   std::vector<Sprite> AllFigures() const;
+  // The wanted board of the current bet; empty when none has come for it.
+  std::span<GangPrize> CurrentGang();
 
   // The retry of the error popups: starts again from the splash screen.
   void ReloadGM();

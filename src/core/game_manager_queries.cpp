@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/game_manager.h"
+#include "core/lookups.h"
 #include "platform/runtime/services.h"
 #include "platform/services/preferences.h"
 
@@ -88,9 +89,20 @@ bool GameManager::HasFixWildHalvory() const { return HasFixWildOn(kFixWildTopLef
 
 bool GameManager::HasFixWildSpecialAgent() const { return HasFixWildOn(kFixWildTopRightKey); }
 
-bool GameManager::HasBalas() const { return IsAboveZero(features().accumulator, &Accumulator::total); }
+bool GameManager::HasBalas() const {
+  return IsAboveZero(features().accumulator, &Accumulator::total);
+}
 
-bool GameManager::HasWonBalas() const { return IsAboveZero(features().accumulator, &Accumulator::won); }
+bool GameManager::HasWonBalas() const {
+  return IsAboveZero(features().accumulator, &Accumulator::won);
+}
+
+std::span<GangPrize> GameManager::CurrentGang() {
+  if (!wantedMinigameStatus) return {};
+  auto& gangs = wantedMinigameStatus->gangPrizes;
+  const auto gang = gangs.find(gameStatus.bet);
+  return gang == gangs.end() ? std::span<GangPrize>() : gang->second;
+}
 
 void GameManager::SaveGridToStoredPrefs() {
   if (GridIsEmpty()) return;
@@ -105,7 +117,7 @@ void GameManager::SaveImprovedGrid() const {
   const bool isNudging = gameStatus.status == GameStatus::ADVANCES && features().advances;
   const auto& marks =
       isNudging ? features().advances->improvedGridPositions : result().improvedGridPositions;
-  BatteryCells cells = marks.value_or(BatteryCells());
+  BatteryCells cells = OrEmpty(marks);
   cells.resize(2);
   services().preferences->SetString(kLastBatteriesKey, Join(cells[0]) + ":" + Join(cells[1]));
 }

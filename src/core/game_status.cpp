@@ -65,6 +65,14 @@ std::int64_t GameStatus::BonosCost(int amount) const {
   return std::int64_t{amount / minBet()} * (cameraIsTopLeft ? 1 : kRightGameCostFactor);
 }
 
+bool GameStatus::CanPay(int amount) const {
+  return bank >= amount && (cameraIsDown || bonos >= BonosCost(amount));
+}
+
+void GameStatus::TakeBonosFromResult() {
+  if (const auto& bonus = slotPlayResult.gameStatus.bonus) bonos = bonus->total / minBet();
+}
+
 void GameStatus::UpdateStatus() {
   oldStatus = std::exchange(status, DeriveStatus());
   Brelix::Log(fmt::format("Status: {}", ToString(status)));
@@ -83,7 +91,7 @@ StatusType GameStatus::DeriveStatus() const {
 
 void GameStatus::ChargeBetAfterPlay() {
   bank -= bet;
-  MarqueeManager::instance().UpdateBankMarquee(-1);
+  MarqueeManager::instance().UpdateBankMarquee();
   if (cameraIsDown) return;
   bonos -= BonosCost(bet);
   RefreshBonosCounter();
@@ -102,7 +110,7 @@ void GameStatus::UpdateMarqueeValues() {
   if (const auto& bonus = slotPlayResult.gameStatus.bonus) {
     bonos = static_cast<std::int32_t>(bonus->total / minBet());
   }
-  MarqueeManager::instance().UpdateBankMarquee(-1);
+  MarqueeManager::instance().UpdateBankMarquee();
   RefreshBonosCounter();
 }
 
@@ -115,11 +123,8 @@ void GameStatus::SetDefaultBetValues() {
   RebuildBonosTable();
   RestoreCamera();
 
-  const auto canPay = [&](int amount) {
-    return bank >= amount && (cameraIsDown || bonos >= BonosCost(amount));
-  };
   betIndex = _defaultBetIndex;
-  while (betIndex > minBetIndex() && !canPay(Bets()[betIndex])) --betIndex;
+  while (betIndex > minBetIndex() && !CanPay(Bets()[betIndex])) --betIndex;
   bet = Bets()[betIndex];
 }
 

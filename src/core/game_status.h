@@ -88,6 +88,10 @@ class GameStatus {
 
   // What a spin of `amount` costs in bonos in the game on screen.
   std::int64_t BonosCost(int amount) const;
+  // Whether the coins and the bonos pay for a spin of that game at that bet.
+  bool CanPay(int amount) const;
+  // Leaves them as they are when the result says nothing of them.
+  void TakeBonosFromResult();
 
  private:
   StatusType DeriveStatus() const;

@@ -72,6 +72,14 @@ struct MiniGamePlayResult {
               totalSuspects, charactersValue, selectedBadge, leftBadges)
 };
 
+// The values of `MinigamePrize::minigameId`.
+inline constexpr char kGalleryId[] = "shootingGalleryMinigame";
+inline constexpr char kCrossFireId[] = "crossFireMinigame";
+inline constexpr char kParadeId[] = "identityParadeMinigame";
+inline constexpr char kBadgesId[] = "theBadgesMinigame";
+inline constexpr char kDonutsId[] = "donutMinigame";
+inline constexpr char kWantedId[] = "wantedMinigame";
+
 struct MinigamePrize {
   int type = 0;
   std::string minigameId = {};

@@ -4,6 +4,7 @@
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
+#include "core/scene_names.h"
 #include "platform/runtime/services.h"
 #include "platform/services/hub_connection.h"
 #include "platform/services/numbers.h"
@@ -78,7 +79,7 @@ Routine SignalRManager::MissionFinishedIE() {
   // A minigame is still part of the spin, and would run on behind the mission's popup.
   co_await WaitUntil([this] {
     return _tiradaTerminada ||
-           (Scenes::ActiveName() != "Main" && !GameManager::instance().IsPlayOpenOnScreen());
+           (Scenes::ActiveName() != kMainScene && !GameManager::instance().IsPlayOpenOnScreen());
   });
   AudioManager::instance().PlayClip(_missionEndsAC);
   co_await FetchChallenges();

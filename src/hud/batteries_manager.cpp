@@ -4,7 +4,7 @@
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
-#include "hud/bet_table.h"
+#include "core/lookups.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/audio_manager.h"

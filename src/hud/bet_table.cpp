@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/lookups.h"
 
 namespace zerrow {
 
@@ -13,9 +14,8 @@ std::int64_t BonosCostAt(int index) {
 }
 
 bool CanPayBet(int index) {
-  const GameStatus& play = GameManager::instance().gameStatus;
   const int bet = BetAt(index);
-  return bet > 0 && play.bank >= bet && (play.cameraIsDown || play.bonos >= BonosCostAt(index));
+  return bet > 0 && GameManager::instance().gameStatus.CanPay(bet);
 }
 
 int MissionBetIndex() {

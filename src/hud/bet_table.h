@@ -1,17 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <iterator>
 
 // The server's list of bets, by index. An index outside the list is a bet of nothing that cannot be
 // paid.
 namespace zerrow {
-
-// For tables whose length, or whose index, the server decides.
-template <class Table>
-int EntryOrZero(const Table& table, int index) {
-  return index >= 0 && index < std::ssize(table) ? table[index] : 0;
-}
 
 int BetAt(int index);
 // In the game on screen: nothing on the bottom game, and double on the right top game.

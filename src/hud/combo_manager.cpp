@@ -11,6 +11,7 @@
 #include "platform/animation/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "slot/slot_context.h"
 
 namespace zerrow {
 namespace {
@@ -31,7 +32,7 @@ struct TopDisplay {
 constexpr TopDisplay kThreeDigitDisplay{-112.2f, 74};
 constexpr TopDisplay kShortFormDisplay{-128.2f, 52};
 
-const GameStatus& Play() { return GameManager::instance().gameStatus; }
+using slot::State;
 
 }  // namespace
 
@@ -50,9 +51,9 @@ void ComboManager::Update() {
 
 void ComboManager::SetBets() {
   _betManager->SetBets();
-  Select(Play().betIndex - Play().minBetIndex());
+  Select(State().betIndex - State().minBetIndex());
   SetSelectedText();
-  _paytableAnimator->SetBool("TopGame", !Play().cameraIsDown);
+  _paytableAnimator->SetBool("TopGame", !State().cameraIsDown);
   SetAnimatorOneBonus();
 }
 
@@ -112,12 +113,12 @@ void ComboManager::SetButtonsActive(bool active) {
 // The view has not flipped yet in these two, so its flags name the game being entered.
 Routine ComboManager::ChangeGame() {
   co_await FoldForGameChange();
-  _paytableAnimator->SetBool("TopGame", Play().cameraIsDown);
+  _paytableAnimator->SetBool("TopGame", State().cameraIsDown);
 }
 
 Routine ComboManager::ChangeGameTop() {
   co_await FoldForGameChange();
-  _paytableAnimator->SetBool("TopGameRight", Play().cameraIsTopLeft);
+  _paytableAnimator->SetBool("TopGameRight", State().cameraIsTopLeft);
 }
 
 void ComboManager::FinishChangeGame() {
@@ -128,7 +129,7 @@ void ComboManager::FinishChangeGame() {
 }
 
 void ComboManager::SetAnimatorOneBonus() {
-  _paytableAnimator->SetBool("TopGameRight", !Play().cameraIsTopLeft);
+  _paytableAnimator->SetBool("TopGameRight", !State().cameraIsTopLeft);
 }
 
 void ComboManager::SetAnimEnd() {
@@ -139,17 +140,17 @@ void ComboManager::SetFirstOpeningEnd() { _buttonsAnimation->SetEnabled(false); 
 
 void ComboManager::Select(int betNum) {
   _selectedBet = betNum;
-  _selectedButton = betNum >= 0 && betNum < std::ssize(toggles) ? toggles[betNum] : nullptr;
+  _selectedButton = HasIndex(toggles, betNum) ? toggles[betNum] : nullptr;
   _selectedBetChild->SetActive(_selectedButton != nullptr);
 }
 
 void ComboManager::SetSelectedText() {
   Label& betText = *_betDisplayTextMesh;
   Node& bonosNode = _betDisplayBonosTextMesh->node();
-  const int bet = BetAt(Play().betIndex);
+  const int bet = BetAt(State().betIndex);
 
-  bonosNode.SetActive(!Play().cameraIsDown);
-  if (Play().cameraIsDown) {
+  bonosNode.SetActive(!State().cameraIsDown);
+  if (State().cameraIsDown) {
     betText.node().localPosition.x = kBottomBetX;
     betText.SetText(Brelix::IntToFormatString(bet));
     betText.alignment = TextAlignment::Center;
@@ -162,7 +163,7 @@ void ComboManager::SetSelectedText() {
   betText.alignment = TextAlignment::Right;
   betText.margin.right = kTopRightMargin;
   bonosNode.localPosition = {display.bonosX, betText.node().localPosition.y};
-  _betDisplayBonosTextMesh->SetText("+" + std::to_string(BonosCostAt(Play().betIndex)));
+  _betDisplayBonosTextMesh->SetText("+" + std::to_string(BonosCostAt(State().betIndex)));
 }
 
 void ComboManager::TriggerOpen() {

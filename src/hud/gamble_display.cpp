@@ -1,14 +1,15 @@
 #include "hud/gamble_display.h"
 
 #include "core/game_manager.h"
+#include "core/lookups.h"
 #include "hud/lamps.h"
+#include "platform/animation/flash.h"
 
 namespace zerrow {
 
 int WonBonos() {
   const GameStatus& status = GameManager::instance().gameStatus;
-  const std::optional<Bonus>& bonus = status.slotPlayResult.gameStatus.bonus;
-  return bonus ? bonus->won / status.minBet() : 0;
+  return OrEmpty(status.slotPlayResult.gameStatus.bonus).won / status.minBet();
 }
 
 void ShowTwin(Label& lit, Label& dimmed, bool isLit) {
@@ -18,12 +19,7 @@ void ShowTwin(Label& lit, Label& dimmed, bool isLit) {
 
 Routine FlashOption(std::function<void(bool lit)> light) {
   constexpr int kBlinks = 4;
-  for (int blink = 0; blink < kBlinks; ++blink) {
-    light(false);
-    co_await WaitSeconds(kLampBlinkSeconds);
-    light(true);
-    co_await WaitSeconds(kLampBlinkSeconds);
-  }
+  return Flash(kBlinks, kLampBlinkSeconds, std::move(light));
 }
 
 Routine HoldOption(float seconds, const bool* running) {

@@ -64,6 +64,12 @@ void HUDManager::SetPlayButtonSprites(bool isPlayButton) {
   playButton->SetSprites(normal, inactive, pressed);
 }
 
+void HUDManager::OfferStopButton() {
+  playButton->SetButtonActive(true);
+  playButton->SetInteractable(true);
+  SetPlayButtonSprites(false);
+}
+
 void HUDManager::SetGameBtnState() {
   const bool isDown = GameManager::instance().gameStatus.cameraIsDown;
   changeGameBtn->spriteState.disabled =

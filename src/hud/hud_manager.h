@@ -14,7 +14,7 @@
 #include "platform/ui/label.h"
 #include "shell/button_toggle.h"
 #include "shell/marquee_manager.h"
-#include "slot/sound_cue.h"
+#include "shell/sound_cue.h"
 
 namespace zerrow {
 
@@ -51,6 +51,8 @@ class HUDManager final : public MarqueeHud {
   void CheckHUDObjects();
   void UpdateBonosHUD() override;
   void SetPlayButtonSprites(bool isPlayButton);
+  // Arms the play button as the stop button of a draw.
+  void OfferStopButton();
   void SetGameBtnState();
   void SetChangeTopGameSprite();
   // Back to the play panel; an open gamble popup slides out.

@@ -7,15 +7,17 @@
 #include "platform/runtime/services.h"
 #include "platform/services/preferences.h"
 #include "shell/odometer_manager.h"
+#include "slot/slot_context.h"
 
 namespace zerrow {
 namespace {
 
+using slot::Result;
+using slot::State;
+
 constexpr float kOpeningPauseSeconds = 0.5f;
 constexpr float kLostPauseSeconds = 0.7f;
 constexpr float kDrainSeconds = 2;
-
-const SlotPlayResult& Result() { return GameManager::instance().gameStatus.slotPlayResult; }
 
 std::string AmountOrNothing(std::int64_t coins) {
   return coins == 0 ? "" : Brelix::IntToFormatString(coins);
@@ -35,11 +37,6 @@ void RecoverUnseenCollect(const DoubleOrBonus& offer) {
   if (missing > 0 && missing == Result().accumulated) {
     services().preferences->SetLong(GameStatus::kDoubleTotalKey, collected);
   }
-}
-
-void TakeBonosFromResult() {
-  GameStatus& status = GameManager::instance().gameStatus;
-  if (const auto& bonus = Result().gameStatus.bonus) status.bonos = bonus->total / status.minBet();
 }
 
 }  // namespace
@@ -84,7 +81,7 @@ float HUDManager::FlightSeconds() const {
 // ---- A turn begins
 
 void HUDManager::ActivaDoubleOrBonusPopup() {
-  const DoubleOrBonus turn = Result().gameStatus.doubleOrBonus.value_or(DoubleOrBonus{});
+  const DoubleOrBonus turn = OrEmpty(Result().gameStatus.doubleOrBonus);
   if (!IsDoubleHUDActive()) RecoverUnseenCollect(turn);
   _doublePrizeText->SetText(Brelix::IntToFormatString(turn.remaining));
   DimBothSlots();
@@ -99,7 +96,7 @@ Routine HUDManager::OpenDoubleTurn(DoubleOrBonus turn) {
     for (ButtonPressed* button : Popup(false).buttons) button->SetButtonActive(true);
     Preferences& preferences = *services().preferences;
     if (!preferences.HasKey(GameStatus::kDoubleBankKey)) {
-      preferences.SetLong(GameStatus::kDoubleBankKey, GameManager::instance().gameStatus.bank);
+      preferences.SetLong(GameStatus::kDoubleBankKey, State().bank);
     }
     _firstDoubleToGamble = true;
     co_await ShowPopupIE(false);
@@ -192,7 +189,7 @@ Routine HUDManager::ConsigueBonosDoubleOrBonus(bool /*finDouble*/) {
   co_await OdometerManager::instance().MoveValue(_doubleBonusPrizeText, _bonosText, WonBonos(),
                                                  _doubleMovingValueTime);
   LightBonosSlot(false);
-  TakeBonosFromResult();
+  State().TakeBonosFromResult();
   UpdateBonosHUD();
   _isAnimating = false;
 }
@@ -208,7 +205,7 @@ Routine HUDManager::ConsigueDoblarDoubleOrBonus() {
 }
 
 Routine HUDManager::FinDoubleOrBonus() {
-  GameStatus& status = GameManager::instance().gameStatus;
+  GameStatus& status = State();
   MarqueeManager& marquee = MarqueeManager::instance();
   StopAudioLoop();
   GameStatus::ForgetDoubleSums();
@@ -223,8 +220,8 @@ Routine HUDManager::FinDoubleOrBonus() {
   // The end of play leaves both balances to this panel, which may not have seen every change: a
   // turn whose reply was lost, or bonos that came with the prize.
   status.bank = credits;
-  marquee.UpdateBankMarquee(MarqueeManager::kCurrentBank);
-  TakeBonosFromResult();
+  marquee.UpdateBankMarquee();
+  State().TakeBonosFromResult();
   UpdateBonosHUD();
   _doubleOrBonusCobrarBtn->isPressed = false;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/animation/flash.h"
 #include "platform/ui/image.h"
 
 namespace zerrow {
@@ -17,10 +18,8 @@ int LightFirst(const Lamps& lamps, int count) {
 }
 
 Routine Flicker(Lamps lamps, bool startLit, int states) {
-  for (int state = 0; state < states; ++state) {
-    SetLamps(lamps, (state % 2 == 0) == startLit);
-    co_await WaitSeconds(kLampBlinkSeconds);
-  }
+  return FlashStates(states, kLampBlinkSeconds, startLit,
+                     [lamps = std::move(lamps)](bool lit) { SetLamps(lamps, lit); });
 }
 
 }  // namespace zerrow

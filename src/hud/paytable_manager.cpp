@@ -5,7 +5,7 @@
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
-#include "hud/bet_table.h"
+#include "core/lookups.h"
 #include "platform/ui/label.h"
 
 namespace zerrow {

@@ -4,7 +4,7 @@
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
-#include "hud/bet_table.h"
+#include "core/lookups.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/audio_manager.h"
@@ -21,13 +21,6 @@ int LightsInResult(int counterKey) {
       GameManager::instance().gameStatus.slotPlayResult.gameStatus.multipleProgressives;
   if (!progressives || !progressives->counters.contains(counterKey)) return 0;
   return EntryOrZero(progressives->counters.at(counterKey), 0);
-}
-
-std::vector<GangPrize> GangOfCurrentBet() {
-  const GameManager& game = GameManager::instance();
-  const std::optional<WantedMinigame>& board = game.wantedMinigameStatus;
-  if (!board || !board->gangPrizes.contains(game.gameStatus.bet)) return {};
-  return board->gangPrizes.at(game.gameStatus.bet);
 }
 
 }  // namespace
@@ -76,7 +69,7 @@ void ProgTopManager::ActivarWantedIni() {
 }
 
 void ProgTopManager::SetWanted() {
-  const std::vector<GangPrize> gang = GangOfCurrentBet();
+  const std::span<const GangPrize> gang = GameManager::instance().CurrentGang();
   const int minBet = GameManager::instance().gameStatus.minBet();
   for (size_t i = 0; i < _wantedImgs.size(); ++i) {
     const bool known = i < gang.size();

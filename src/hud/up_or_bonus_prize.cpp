@@ -5,13 +5,14 @@
 #include "hud/gamble_display.h"
 #include "hud/hud_manager.h"
 #include "slot/image_manager.h"
+#include "slot/slot_context.h"
 
 namespace zerrow {
 namespace {
 
 constexpr float kLostPauseSeconds = 1;
 
-const HUDManager& Hud() { return *MarqueeManager::instance().hudManager; }
+using slot::Hud;
 
 std::int64_t PrizeOf(int multiplier) {
   return std::int64_t{GameManager::instance().gameStatus.bet} * multiplier;

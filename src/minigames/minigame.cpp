@@ -3,6 +3,8 @@
 #include "core/api_commands.h"
 #include "core/brelix.h"
 #include "core/game_manager.h"
+#include "core/scene_names.h"
+#include "platform/animation/flash.h"
 #include "platform/runtime/scenes.h"
 #include "shell/audio_manager.h"
 #include "shell/marquee_manager.h"
@@ -73,12 +75,7 @@ std::vector<Sprite> Minigame::Backwards(const std::vector<Sprite>& frames) {
 }
 
 Routine Minigame::Blink(Graphic* graphic, int times, float seconds) {
-  for (int i = 0; i < times; ++i) {
-    graphic->SetEnabled(false);
-    co_await WaitSeconds(seconds);
-    graphic->SetEnabled(true);
-    co_await WaitSeconds(seconds);
-  }
+  return Flash(times, seconds, [graphic](bool lit) { graphic->SetEnabled(lit); });
 }
 
 bool Minigame::IsMuted() { return AudioManager::instance().isMute; }
@@ -117,6 +114,6 @@ Routine Minigame::LeaveWhenDone() {
   Leave();
 }
 
-void Minigame::Leave() { Brelix::LoadSceneAsync("Main"); }
+void Minigame::Leave() { Brelix::LoadSceneAsync(kMainScene); }
 
 }  // namespace zerrow

@@ -10,8 +10,8 @@
 #include "platform/services/json.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/sound_cue.h"
 #include "shell/tmp_manager.h"
-#include "slot/sound_cue.h"
 
 namespace zerrow {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/animation/flash.h"
 #include "platform/runtime/frame.h"
 
 namespace zerrow {
@@ -262,12 +263,10 @@ Routine RuedaDeReconocimientoManager::PlayEndAnimation() {
 }
 
 Routine RuedaDeReconocimientoManager::FlickerPrize() {
-  for (int state = 0; state < 2 * FlickerTimes; ++state) {
-    const bool lit = state % 2 == 1;
+  co_await Flash(FlickerTimes, FlickerSpeed, [this](bool lit) {
     SetSpotlight(_currentItem, lit);
     finalItemsText[_currentItem]->SetEnabled(lit);
-    co_await WaitSeconds(FlickerSpeed);
-  }
+  });
   co_await WaitSeconds(FlickerSpeed);
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/game_manager.h"
+#include "platform/animation/flash.h"
 #include "platform/runtime/frame.h"
 
 namespace zerrow {
@@ -13,19 +14,10 @@ constexpr int kBoss = 0;
 constexpr int kBonosPrize = 1;
 constexpr float kCapturePause = 0.5f;
 
-// Empty when the hub has no gang for the current bet.
-std::span<GangPrize> CurrentGang() {
-  GameManager& game = GameManager::instance();
-  if (!game.wantedMinigameStatus) return {};
-  auto& gangs = game.wantedMinigameStatus->gangPrizes;
-  const auto gang = gangs.find(game.gameStatus.bet);
-  return gang == gangs.end() ? std::span<GangPrize>() : gang->second;
-}
-
 }  // namespace
 
 bool SeBuscaManager::SetData() {
-  const std::span<GangPrize> gang = CurrentGang();
+  const std::span<GangPrize> gang = GameManager::instance().CurrentGang();
   const int members = static_cast<int>(std::min(gang.size(), evilManItems.size()));
   _currentItem = Random::Range(0, members);
   for (int member = 0; member < std::ssize(evilManItems); ++member) {
@@ -81,13 +73,11 @@ Routine SeBuscaManager::PlayEndAnimation() {
 Routine SeBuscaManager::FlickerPrize(int member) {
   co_await _aSource.UntilOver();
   Play(_ac_fx_Capturado);
-  for (int state = 0; state < 2 * flickerTimes; ++state) {
-    const bool jailed = state % 2 == 0;
-    SetHighlight(member, !jailed);
-    evilManCaptured[member]->SetEnabled(jailed);
-    frameImages[member]->SetEnabled(jailed);
-    co_await WaitSeconds(flickerSpeed);
-  }
+  co_await Flash(flickerTimes, flickerSpeed, [this, member](bool atLarge) {
+    SetHighlight(member, atLarge);
+    evilManCaptured[member]->SetEnabled(!atLarge);
+    frameImages[member]->SetEnabled(!atLarge);
+  });
   SetHighlight(member, false);
   ShowArrested(member);
   co_await _aSource.UntilOver();
@@ -100,7 +90,7 @@ void SeBuscaManager::AnnounceCapture(int member) {
   Play(isBoss ? _ac_t_FinDeLaBandaLoopEnd : _ac_t_SeBuscaLoopEnd);
 
   // With the boss caught, the slot takes the next gang from the result instead.
-  const std::span<GangPrize> gang = CurrentGang();
+  const std::span<GangPrize> gang = GameManager::instance().CurrentGang();
   if (!isBoss && member < std::ssize(gang)) gang[member].isArrested = true;
 }
 

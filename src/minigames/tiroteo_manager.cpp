@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/lookups.h"
 #include "platform/runtime/frame.h"
 #include "shell/odometer_manager.h"
 
@@ -50,7 +51,7 @@ bool TiroteoManager::SetData() {
 
 void TiroteoManager::FillPaytable() {
   for (const auto& [id, value] : _playResult.charactersValue) {
-    if (id >= 0 && id < std::ssize(paytableItems)) ShowPrize(*paytableItems[id], value, false);
+    if (HasIndex(paytableItems, id)) ShowPrize(*paytableItems[id], value, false);
   }
 }
 
@@ -59,7 +60,7 @@ std::vector<TiroteoManager::BadGuysPositions> TiroteoManager::TargetsOf(
   std::vector<BadGuysPositions> targets;
   for (int index = 0; index < std::ssize(turn.badGuys) && index < kTargetsPerTurn; ++index) {
     const int id = turn.badGuys[index].id;
-    if (id >= 0 && id < std::ssize(badGuysAnim)) targets.push_back({.id = id, .index = index});
+    if (HasIndex(badGuysAnim, id)) targets.push_back({.id = id, .index = index});
   }
   return targets;
 }

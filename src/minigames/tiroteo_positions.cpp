@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "core/lookups.h"
+
 namespace zerrow {
 
 Vec2 TiroteoPositions::GetBadGuyPosition(int windowNum, int badGuyID) const {
   const std::array byId{&cazador, &churri, &gordo, &terrorista, &awelo, &maruja, &nen};
-  if (badGuyID < 0 || badGuyID >= std::ssize(byId)) return {};
+  if (!HasIndex(byId, badGuyID)) return {};
   return byId[badGuyID]->positions.at(windowNum);
 }
 

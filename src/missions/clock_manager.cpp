@@ -1,9 +1,8 @@
 #include "missions/clock_manager.h"
 
-#include "core/brelix.h"
+#include "core/device_time.h"
 #include "missions/mission_absolute_controller.h"
 #include "platform/runtime/frame.h"
-#include "platform/runtime/services.h"
 
 namespace zerrow {
 namespace {
@@ -12,22 +11,11 @@ std::int64_t WholeSeconds(TimeSpan span) {
   return std::chrono::duration_cast<std::chrono::seconds>(span).count();
 }
 
-std::string TwoDigits(std::int64_t number) {
-  return (number > 9 ? "" : "0") + Brelix::IntToFormatString(number);
-}
-
-// The hours are not limited to a day.
-std::string ClockText(std::int64_t seconds) {
-  return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" +
-         TwoDigits(seconds % 60);
-}
-
 }  // namespace
 
 void ClockManager::SetCoolDown() {
   if (_clockIsRunning) return;
-  _clockCountDownTime =
-      WholeSeconds(MissionAbsoluteController::mission().endDate - services().clock->Now());
+  _clockCountDownTime = WholeSeconds(MissionAbsoluteController::mission().endDate - DeviceNow());
   countDownTMP->color = _countDownColor;
   _clockIsRunning = true;
   StartRoutine(CountDown());
@@ -47,7 +35,7 @@ Routine ClockManager::CountDown() {
 }
 
 void ClockManager::OnApplicationFocus(bool hasFocus) {
-  const DateTime now = services().clock->Now();
+  const DateTime now = DeviceNow();
   if (!hasFocus) {
     _lastTimeForeground = now;
   } else if (const auto left = std::exchange(_lastTimeForeground, std::nullopt)) {

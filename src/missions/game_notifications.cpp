@@ -6,6 +6,7 @@
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
+#include "core/lookups.h"
 #include "shell/marquee_manager.h"
 #include "shell/popup_manager.h"
 
@@ -22,7 +23,7 @@ constexpr int kNowhere = -1;
 
 std::vector<Notification>& List() { return GameManager::instance().settings.notifications; }
 
-bool InList(int position) { return position >= 0 && position < std::ssize(List()); }
+bool InList(int position) { return HasIndex(List(), position); }
 
 int Find(std::string Notification::*field, std::string_view value) {
   const auto found = std::ranges::find(List(), value, field);

@@ -6,6 +6,7 @@
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
+#include "core/lookups.h"
 #include "core/signalr_manager.h"
 #include "missions/game_notifications.h"
 #include "missions/mission_manager.h"
@@ -100,7 +101,7 @@ const Mission& MissionAbsoluteController::mission() {
 
 Challenge* MissionAbsoluteController::FindChallenge(int index) {
   std::optional<Mission>& current = GameManager::instance().settings.mission;
-  if (!current || index < 0 || index >= std::ssize(current->challenges)) return nullptr;
+  if (!current || !HasIndex(current->challenges, index)) return nullptr;
   return &current->challenges[index];
 }
 

@@ -70,6 +70,12 @@ Image& Dimmer(Node& parent, std::string name, float alpha) {
   return dimmer;
 }
 
+Image& Shade(Node& parent, std::string name, Color color, Vec2 position) {
+  Image& shade = Picture(parent, std::move(name), Sprite::Solid(), position, kBackgroundSize);
+  shade.color = color;
+  return shade;
+}
+
 Image& Glow(Node& parent, Vec2 position, Vec2 size, Color color) {
   Image& glow = Picture(parent, "Glow", "common/glow", position, size);
   glow.color = color;
@@ -131,6 +137,10 @@ Label& WithUnlitZero(Label& counter) {
 Label& Title(Node& parent, std::string text, Vec2 position, float width) {
   Node& ribbon = Picture(parent, "Ribbon", "common/ribbon", position, {width, 150}).node();
   return Text(ribbon, "Title", std::move(text), {0, 12}, {width - 220, 90}, 64, kGoldText);
+}
+
+void Breathe(Node& node, float seconds, float scale) {
+  node.Add<Animator>().Idle(seconds).Swing(node.localScale, {1, 1}, {scale, scale});
 }
 
 Sprite ButtonSprite(Hue hue, Vec2 size, std::string text) {

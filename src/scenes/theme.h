@@ -9,21 +9,18 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
-// The game's look, in the words that builders use. Every function adds a child to `parent`.
+// The game's look, in the words that builders use. A function with a `parent` adds a child to it.
 namespace zerrow::theme {
 
 inline constexpr Color kNight = Color::Hex(0x0b1430);
 inline constexpr Color kNavy = Color::Hex(0x14265a);
-inline constexpr Color kBlue = Color::Hex(0x1f4aa8);
 inline constexpr Color kSteel = Color::Hex(0x5b84c9);
 inline constexpr Color kIce = Color::Hex(0xcfe3ff);
 inline constexpr Color kGoldLight = Color::Hex(0xfff0a0);
 inline constexpr Color kGold = Color::Hex(0xffc933);
-inline constexpr Color kBrass = Color::Hex(0xc9820f);
 inline constexpr Color kSirenRed = Color::Hex(0xe8323c);
 inline constexpr Color kGreen = Color::Hex(0x3fc44a);
 inline constexpr Color kBonoCyan = Color::Hex(0x4fe0ff);
-inline constexpr Color kPaper = Color::Hex(0xf6e7c1);
 
 inline constexpr TextMaterial kOutline{0.09f, kNight, 0.07f};
 inline constexpr TextMaterial kThinOutline{0.055f, kNight};
@@ -63,6 +60,8 @@ Image& Picture(Node& parent, std::string name, std::string_view art, Vec2 positi
 Image& Background(Node& parent, std::string_view art);
 // A black sheet over the whole parent that swallows touches while it is enabled.
 Image& Dimmer(Node& parent, std::string name, float alpha);
+// A sheet of that colour and of `kBackgroundSize`, for a parent that is smaller than the screen.
+Image& Shade(Node& parent, std::string name, Color color, Vec2 position = {});
 // A soft pool of light, and a slowly turning sunburst.
 Image& Glow(Node& parent, Vec2 position, Vec2 size, Color color = kGold);
 Image& Rays(Node& parent, Vec2 position, float diameter, Color color = kGold.WithAlpha(0.5f));
@@ -82,6 +81,9 @@ Label& Paragraph(Node& parent, std::string name, std::string text, Vec2 position
 Label& WithUnlitZero(Label& counter);
 // Gold lettering on the red ribbon.
 Label& Title(Node& parent, std::string text, Vec2 position, float width = 820);
+
+// Makes the node itself swell to `scale` and back, for ever.
+void Breathe(Node& node, float seconds, float scale);
 
 // Button faces with their lettering, at that native size.
 Sprite ButtonSprite(Hue hue, Vec2 size, std::string text = {});

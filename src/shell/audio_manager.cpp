@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/lookups.h"
 #include "platform/runtime/services.h"
 #include "platform/services/preferences.h"
 
@@ -36,7 +37,7 @@ int AudioManager::Play(AudioClip clip, bool loop) {
 }
 
 void AudioManager::StopClipLoop(int channel) {
-  if (channel < 0 || channel >= std::ssize(_audioSources)) return;
+  if (!HasIndex(_audioSources, channel)) return;
   AudioSource& source = *_audioSources[channel];
   if (!source.isPlaying() || !source.loop) return;
   source.Stop();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/brelix.h"
+#include "core/lookups.h"
 
 namespace zerrow {
 namespace {
@@ -50,7 +51,7 @@ void ButtonNotification::SwitchLooks(const Sprite& resting, const Sprite& presse
 }
 
 void ButtonNotification::ShowBulletSprite(bool show, int numSprite) {
-  if (numSprite < 0 || numSprite >= std::ssize(bulletInLoop)) return;
+  if (!HasIndex(bulletInLoop, numSprite)) return;
   if (bulletInLoop[numSprite] == show) return;
   bulletInLoop[numSprite] = show;
   _bulletCount += show ? 1 : -1;

@@ -24,7 +24,6 @@ class ButtonNotification final : public ButtonPressed {
 
   std::vector<bool> bulletInLoop;  // which bullets are shown
 
-  int notificationsValue() const { return _notificationsValue; }
   // A count of 0 or less hides the badge.
   void UpdateBtnNotifications(int value);
   void UpdateBtnNotifications(std::string value);

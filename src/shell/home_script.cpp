@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "core/hooks.h"
+#include "core/scene_names.h"
 #include "platform/runtime/frame.h"
 #include "shell/audio_manager.h"
 #include "shell/marquee_manager.h"
@@ -97,7 +98,7 @@ Routine HomeScript::LoadMain() {
   KillTweens(*_loadingBarContainer);
   MoveLocalY(*_loadingBarContainer, kLoadingBarShownY, kLoadingBarInSeconds).Ease(Ease::InCirc);
   co_await UntilGameIsLoaded();
-  const auto load = Scenes::LoadAsync("Main");
+  const auto load = Scenes::LoadAsync(kMainScene);
   while (!load->isDone) {
     _loadingImage->fillAmount = std::clamp(load->progress / kProgressWhenPrepared, 0.f, 1.f);
     co_await NextFrame();

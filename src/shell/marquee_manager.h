@@ -37,6 +37,8 @@ class MarqueeManager final : public SingleInstance<MarqueeManager> {
   static constexpr char GENERAL_NOTIFICATIONS_TAG[] = "generalConfigIsActive";
   static constexpr char OFFERS_NOTIFICATIONS_TAG[] = "offersConfigIsActive";
   static constexpr char FREE_COINS_NOTIFICATION_TAG[] = "freeCoinsConfigIsActive";
+  // The stored toggle of the free coins' reminders: 1 or missing for on, 0 for off.
+  static constexpr char kFreeCoinsKey[] = "notFreeCoinsIsToggled";
   static constexpr int64_t kCurrentBank = -1;
 
   // Local heights. The bar and the panels hang from the screen's top edge.

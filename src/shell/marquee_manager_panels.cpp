@@ -1,6 +1,7 @@
 // The top bar's menu, the panels behind it, and the ways to the shop.
 #include "core/brelix.h"
 #include "core/game_manager.h"
+#include "core/scene_names.h"
 #include "platform/runtime/frame.h"
 #include "shell/firebase_manager.h"
 #include "shell/marquee_manager.h"
@@ -9,7 +10,6 @@
 namespace zerrow {
 namespace {
 
-constexpr char kShopScene[] = "Shop";
 constexpr float kTabSeconds = 0.3f;
 
 bool IsInShop() { return Scenes::ActiveName() == kShopScene; }

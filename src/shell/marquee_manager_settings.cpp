@@ -17,7 +17,6 @@ namespace {
 
 constexpr char kGeneralKey[] = "notGeneralesIsToggled";
 constexpr char kOffersKey[] = "notOfertasIsToggled";
-constexpr char kFreeCoinsKey[] = "notFreeCoinsIsToggled";
 constexpr float kKnobSeconds = 0.5f;
 
 // Stores a missing setting as on.

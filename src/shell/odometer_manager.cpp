@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/brelix.h"
+#include "core/device_time.h"
 #include "core/game_manager.h"
 #include "platform/runtime/frame.h"
-#include "platform/runtime/services.h"
 #include "shell/audio_manager.h"
 #include "shell/marquee_manager.h"
 
@@ -18,9 +18,6 @@ constexpr float kBankDrainSeconds = 2;
 constexpr float kCanvasUnitsPerMetre = 110;
 constexpr float kCoinSpeed = 11 * kCanvasUnitsPerMetre;
 constexpr float kCoinCyclesPerSecond = 20;
-
-DateTime Now() { return services().clock->Now(); }
-double SecondsSince(DateTime then) { return ToSeconds(Now() - then); }
 
 void Show(const Ref<Label>& label, int64_t value, bool shortForm) {
   if (!label) return;
@@ -191,16 +188,16 @@ Routine OdometerManager::TextSizeLerp(Ref<Label> origin, Ref<Label> destiny, flo
   }
 }
 
-void OdometerManager::RestartClock() { _dT = _dTLastFrame = _dTLastAudio = Now(); }
+void OdometerManager::RestartClock() { _dT = _dTLastFrame = _dTLastAudio = DeviceNow(); }
 
 bool OdometerManager::TimeIsUp(float durationSeconds) const {
   // A device clock that is set back must not hold a roll up.
-  return SecondsSince(_dT) >= durationSeconds || Now() < _dTLastFrame;
+  return SecondsSince(_dT) >= durationSeconds || DeviceNow() < _dTLastFrame;
 }
 
 // The part of `amount` that is due since the last step; the fraction is not carried over.
 int64_t OdometerManager::TakeStep(int64_t amount, float durationSeconds) {
-  const double elapsed = SecondsSince(std::exchange(_dTLastFrame, Now()));
+  const double elapsed = SecondsSince(std::exchange(_dTLastFrame, DeviceNow()));
   return static_cast<int64_t>(static_cast<double>(amount) * elapsed / durationSeconds);
 }
 
@@ -211,7 +208,7 @@ AudioClip OdometerManager::CoinSound(AudioClip chosen) const {
 void OdometerManager::TickSound(AudioClip chosen) {
   if (SecondsSince(_dTLastAudio) < soundInterval) return;
   AudioManager::instance().PlayClip(CoinSound(chosen));
-  _dTLastAudio = Now();
+  _dTLastAudio = DeviceNow();
 }
 
 }  // namespace zerrow

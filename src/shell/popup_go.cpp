@@ -5,6 +5,7 @@
 #include "core/brelix.h"
 #include "core/game_manager.h"
 #include "core/hooks.h"
+#include "core/scene_names.h"
 #include "platform/runtime/frame.h"
 #include "platform/runtime/services.h"
 #include "platform/services/device.h"
@@ -53,7 +54,7 @@ void PopupGO::OnMainButton() {
       StartRoutine(CloseFreeCredits());
       return;
     case NO_CREDITS:
-      Brelix::LoadSceneAsync("Shop");
+      Brelix::LoadSceneAsync(kShopScene);
       return;
     case PURCHASE_ERROR:
     case PURCHASES_UNAVAILABLE:

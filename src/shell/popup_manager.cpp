@@ -29,6 +29,10 @@ void PopupManager::Awake() {
 
 void PopupManager::LateUpdate() { _touchShield->SetEnabled(_isAnimating); }
 
+std::string PopupManager::TemplatePath(PopupType popupType) {
+  return std::string(kPopupFolder).append(ToString(popupType));
+}
+
 void PopupManager::LoadTemplates() {
   for (const Template& candidate : Template::LoadAll(kPopupFolder)) {
     const std::unique_ptr<Node> sample = candidate.BuildDormant();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/status_records.h"
@@ -63,6 +64,9 @@ class PopupManager final : public SingleInstance<PopupManager> {
 
   bool _isAnimating = false;
   bool _popupDeployed = false;  // from the start of a show to the end of its hide
+
+  // Where the template of that kind is registered.
+  static std::string TemplatePath(PopupType popupType);
 
   bool IsIdle() const { return !_isAnimating && !_popupDeployed; }
   Wait UntilIdle() const;

@@ -2,6 +2,7 @@
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
+#include "core/scene_names.h"
 #include "shell/apps_flyer_manager.h"
 #include "shell/audio_manager.h"
 #include "shell/marquee_manager.h"
@@ -20,7 +21,7 @@ Routine SplashScreenLoader::LoadHomeWhenReady() {
   co_await WaitUntil([&game] { return game.hasConnection; });
   co_await WaitUntil([&game] { return game.userIsSet; });
   AppsFlyerManager::instance().InitAppsFlyer();
-  Brelix::LoadSceneAsync("Home");
+  Brelix::LoadSceneAsync(kHomeScene);
 }
 
 }  // namespace zerrow

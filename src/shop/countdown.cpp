@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/runtime/services.h"
 #include "platform/services/dates.h"
 
 namespace zerrow {
-
-DateTime DeviceNow() { return services().clock->Now(); }
 
 int WholeSeconds(TimeSpan span) {
   constexpr double kLimit = 1e9;  // Leaves room to subtract one from another.

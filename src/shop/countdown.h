@@ -3,14 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/device_time.h"
 #include "platform/runtime/frame.h"
 #include "platform/runtime/routine.h"
 #include "platform/services/clock.h"
 
 // What the offer clock, the loyalty bag and the video offer have in common.
 namespace zerrow {
-
-DateTime DeviceNow();
 
 // Truncated towards zero, and kept well within an int.
 int WholeSeconds(TimeSpan span);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr char kIsFreeParameter[] = "ON";
 constexpr char kRedeemedKey[] = "RecurringHasBeenRedeemed";
-constexpr char kRemindersKey[] = "notFreeCoinsIsToggled";
 constexpr char kReminderTitle[] = "💰 Bolsita disponible 💰";
 constexpr char kReminderText[] = "✔ ¡Entra y recógela! ✔";
 
@@ -161,7 +160,7 @@ void HourlyLoyalty::SetNewRecurringtime() {
 }
 
 void HourlyLoyalty::OS_NextRecurringNotification() const {
-  if (services().preferences->GetInt(kRemindersKey, 1) == 0) {
+  if (services().preferences->GetInt(MarqueeManager::kFreeCoinsKey, 1) == 0) {
     return Brelix::Log("Las notificaciones de la bolsita están desactivadas...");
   }
   const PushNotification reminder{

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/game_manager.h"
+#include "core/lookups.h"
 #include "platform/runtime/services.h"
 #include "platform/services/device.h"
 
@@ -28,7 +29,7 @@ std::string PointPriceText(double price) { return PriceText(price, '.'); }
 
 std::string LocalPriceText(double price) {
   const std::string language = services().device->SystemLanguage();
-  return PriceText(price, std::ranges::count(kCommaLanguages, language) > 0 ? ',' : '.');
+  return PriceText(price, Contains(kCommaLanguages, language) ? ',' : '.');
 }
 
 }  // namespace zerrow

@@ -3,6 +3,7 @@
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
+#include "core/scene_names.h"
 #include "platform/runtime/services.h"
 #include "platform/services/dates.h"
 #include "platform/services/preferences.h"
@@ -73,7 +74,7 @@ Routine Purchaser::CheckNotificationBullets() {
   co_await UntilGameIsLoaded();
 
   ButtonNotification& shopButton = *marquee.shopNotifications;
-  if (Scenes::ActiveName() != ShopScript::kScene) CheckOfferBullet(shopButton);
+  if (Scenes::ActiveName() != kShopScene) CheckOfferBullet(shopButton);
   if (!shopButton.bulletInLoop[kBagBullet] && GetNextRecurringTime() <= DeviceNow()) {
     shopButton.ShowBulletSprite(true, kBagBullet);
   }

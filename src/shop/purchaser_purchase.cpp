@@ -6,6 +6,8 @@
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
+#include "core/lookups.h"
+#include "core/scene_names.h"
 #include "platform/services/json.h"
 #include "shell/firebase_manager.h"
 #include "shell/marquee_manager.h"
@@ -143,7 +145,7 @@ std::optional<Receipt> Purchaser::GetValidationReceipt(const InAppProduct& produ
 }
 
 Receipt Purchaser::WithOwnFields(Receipt receipt) const {
-  receipt.Token = purchaseToken->value_or(PurchaseToken()).purchaseToken;
+  receipt.Token = OrEmpty(*purchaseToken).purchaseToken;
   receipt.GameID = GameManager::instance().gameName;
   receipt.Delayed = _isRestoringTransaction;
   return receipt;
@@ -187,7 +189,7 @@ Routine Purchaser::SendCoinsToUser(std::string productCoinsData, InAppProduct pr
 }
 
 Routine Purchaser::DrainPurchase(int64_t coins, std::string name) {
-  if (Scenes::ActiveName() != ShopScript::kScene) {
+  if (Scenes::ActiveName() != kShopScene) {
     Brelix::Log("CHARGING COINS ANIM, BUT NOT IN SHOP!!!");
     co_return;
   }

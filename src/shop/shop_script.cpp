@@ -8,6 +8,7 @@
 
 #include "core/brelix.h"
 #include "core/game_manager.h"
+#include "core/lookups.h"
 #include "missions/game_notifications.h"
 #include "platform/runtime/services.h"
 #include "platform/services/dates.h"
@@ -113,7 +114,7 @@ void ShopScript::DrawPack(ProductTile& tile, const StoreProduct& product) {
 }
 
 Label* ShopScript::GetOriginTMP(int i) const {
-  return i >= 0 && i < std::ssize(_productsGO) ? _productsGO[i]->coinsText : nullptr;
+  return HasIndex(_productsGO, i) ? _productsGO[i]->coinsText : nullptr;
 }
 
 void ShopScript::Update() {
@@ -173,12 +174,7 @@ TimeSpan ShopScript::GetTimeLeft() const {
 }
 
 std::string ShopScript::SetEndOffersText() const {
-  const std::chrono::hh_mm_ss left{std::chrono::seconds(WholeSeconds(GetTimeLeft()))};
-  const auto field = [](auto part) {
-    return Brelix::DisplayLeadingZero(static_cast<int>(part.count()));
-  };
-  return fmt::format("{0}:{1}:{2}", field(left.hours()), field(left.minutes()),
-                     field(left.seconds()));
+  return ClockText(std::abs(WholeSeconds(GetTimeLeft())));
 }
 
 void ShopScript::GoToLastScene() {

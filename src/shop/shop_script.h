@@ -16,8 +16,6 @@ struct StoreProduct;
 // redeems the pending notifications when it opens, and leads back to the scene it was opened from.
 class ShopScript final : public Component {
  public:
-  static constexpr char kScene[] = "Shop";
-
   std::vector<ProductTile*> _productsGO;  // The loyalty bag's, then the coin packs.
   Sprite _productNormalBgSprt;
   Sprite _productOfferBgSprt;

@@ -121,8 +121,7 @@ Sprite ImageManager::GetShineSprite(std::string_view name) const {
 
 const FigureTable& ImageManager::TableOnScreen() const {
   const GameStatus& state = GameManager::instance().gameStatus;
-  if (state.cameraIsDown) return dictFigureAssets;
-  return state.cameraIsTopLeft ? dictTopLeftFigureAssets : dictTopRightFigureAssets;
+  return state.cameraIsDown ? dictFigureAssets : TopTable(state.cameraIsTopLeft);
 }
 
 Sprite ImageManager::NormalSprite(const FigureTable& table, int id) const {

@@ -58,6 +58,9 @@ class ImageManager {
   Sprite GetShineSprite(std::string_view name) const;
 
   const FigureTable& TableOnScreen() const;
+  const FigureTable& TopTable(bool left) const {
+    return left ? dictTopLeftFigureAssets : dictTopRightFigureAssets;
+  }
   Sprite NormalSprite(const FigureTable& table, int id) const;
   Sprite ShiningSprite(const FigureTable& table, int id) const;
 };

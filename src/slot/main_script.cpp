@@ -2,6 +2,7 @@
 #include "slot/main_script.h"
 
 #include "core/hooks.h"
+#include "core/scene_names.h"
 #include "hud/balas_manager.h"
 #include "hud/batteries_manager.h"
 #include "hud/bet_advisor_manager.h"
@@ -95,13 +96,13 @@ void MainScript::Update() {
       !MarqueeManager::instance().BlocksBackKey() && !_goingHome && CheckBeforePlaying(true) &&
       State().status != RETENTIONS && !_reelsManager->reelsAreRandom) {
     _goingHome = true;
-    Brelix::LoadSceneAsync("Home");
+    Brelix::LoadSceneAsync(kHomeScene);
   }
 }
 
 Routine MainScript::EnterScene() {
   if (deleteIniGrids) ForgetStoredView();
-  co_await WaitUntil([] { return State().gameIsLoaded; });
+  co_await UntilGameIsLoaded();
   AudioManager::instance().StopAllSounds();
   _paytableManager = _comboBetPaytable->node().Get<PaytableManager>();
   _betManager = _comboBetPaytable->node().Get<BetManager>();

@@ -7,7 +7,7 @@
 #include "platform/runtime/audio_source.h"
 #include "platform/runtime/component.h"
 #include "platform/services/clock.h"
-#include "slot/sound_cue.h"
+#include "shell/sound_cue.h"
 
 namespace zerrow {
 

@@ -1,4 +1,5 @@
 // From a winning spin, through the roulette, into the minigame's scene.
+#include "core/scene_names.h"
 #include "shell/audio_manager.h"
 #include "slot/main_script.h"
 #include "slot/minigame_selector.h"
@@ -11,16 +12,9 @@ using namespace slot;
 
 namespace {
 
-// The bottom game's only minigame, which needs no roulette.
-constexpr char kDonutsId[] = "donutMinigame";
-
 constexpr std::pair<std::string_view, const char*> kMinigameScenes[] = {
-    {kDonutsId, "DuroziRoscasMinigame"},
-    {"shootingGalleryMinigame", "GaleriaDeTiroMinigame"},
-    {"theBadgesMinigame", "InsigniasMinigame"},
-    {"identityParadeMinigame", "RuedaDeReconocimientoMinigame"},
-    {"wantedMinigame", "SeBuscaMinigame"},
-    {"crossFireMinigame", "TiroteoMinigame"},
+    {kDonutsId, kDonutsScene}, {kGalleryId, kGalleryScene}, {kBadgesId, kBadgesScene},
+    {kParadeId, kParadeScene}, {kWantedId, kWantedScene},   {kCrossFireId, kCrossFireScene},
 };
 
 std::string WonMinigameId() { return Result().minigame ? Result().minigame->minigameId : ""; }
@@ -43,6 +37,7 @@ Routine MainScript::StageMinigame() {
   } else {
     co_await _reelsManager->TopFiguresBlink(Result().lines);
   }
+  // The bottom game has one minigame, and so no roulette.
   if (WonMinigameId() != kDonutsId) co_await RunRoulette();
   co_await LoadMinigame();
 }
@@ -69,7 +64,7 @@ Routine MainScript::LoadMinigame() {
   const char* scene = WonMinigameScene();
   co_await marquee.FadeToBlack();
   marquee.HideMarquee(false);
-  Brelix::LoadSceneAsync(scene ? scene : "Home");
+  Brelix::LoadSceneAsync(scene ? scene : kHomeScene);
 }
 
 }  // namespace zerrow

@@ -71,10 +71,9 @@ void MainScript::LockControls() {
 // False, with the popup that says why, when the player cannot pay for a new spin.
 bool MainScript::CheckFunds() {
   const GameStatus& state = State();
-  const bool hasCoins = state.bank >= state.bet;
-  if (hasCoins && (state.cameraIsDown || state.bonos >= state.BonosCost(state.bet))) return true;
+  if (state.CanPay(state.bet)) return true;
   using enum PopupManager::PopupType;
-  PopupManager::instance().ShowPopup(hasCoins ? NO_BONUS : NO_CREDITS);
+  PopupManager::instance().ShowPopup(state.bank >= state.bet ? NO_BONUS : NO_CREDITS);
   return false;
 }
 
@@ -141,7 +140,7 @@ Routine MainScript::SendClickToServer() {
 }
 
 Routine MainScript::SendRetentions() {
-  _retentionsDateTime = services().clock->Now();
+  _retentionsDateTime = DeviceNow();
   _reelsManager->ResetShinningFigures();
   Hud().StopBlinkingIvy();
   Hud().HideRetentionsCopy();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/game_manager.h"
+#include "core/lookups.h"
 #include "hud/hud_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/ui/image.h"
@@ -53,17 +54,14 @@ void MinigameSelector::SorteoCanStart() {
   sorteando = true;
   StartRoutine(SorteoCanFinish());
 
-  HUDManager& hud = *MarqueeManager::instance().hudManager;
-  hud.playButton->SetButtonActive(true);
-  hud.playButton->SetInteractable(true);
-  hud.SetPlayButtonSprites(false);
+  MarqueeManager::instance().hudManager->OfferStopButton();
   sorteoCanContinue = false;
 }
 
 Routine MinigameSelector::SorteoCanFinish() {
   const Lamps& icons = GameManager::instance().gameStatus.cameraIsTopLeft ? _leftImgs : _rightImgs;
   Image* chosen = ChosenIcon();
-  const bool canLand = std::ranges::count(icons, chosen) > 0;
+  const bool canLand = Contains(icons, chosen);
   const auto isOver = [&] { return !sorteando && (!canLand || icons[cont] == chosen); };
 
   LightOnly(icons, cont);
@@ -84,11 +82,11 @@ Routine MinigameSelector::SorteoCanFinish() {
 }
 
 Image* MinigameSelector::ChosenIcon() const {
-  const std::pair<std::string_view, Image*> icons[] = {{"shootingGalleryMinigame", _galeria},
-                                                       {"identityParadeMinigame", _rueda},
-                                                       {"crossFireMinigame", _tiroteo},
-                                                       {"theBadgesMinigame", _insignias},
-                                                       {"wantedMinigame", _sebusca}};
+  const std::pair<std::string_view, Image*> icons[] = {{kGalleryId, _galeria},
+                                                       {kParadeId, _rueda},
+                                                       {kCrossFireId, _tiroteo},
+                                                       {kBadgesId, _insignias},
+                                                       {kWantedId, _sebusca}};
   const auto& minigame = GameManager::instance().gameStatus.slotPlayResult.minigame;
   for (const auto& [id, icon] : icons) {
     if (minigame && minigame->minigameId == id) return icon;

@@ -25,10 +25,7 @@ constexpr std::array kTopFeatureFigures{8, 9, 11, 12, 13};
 
 const FigureTable& BottomFigures() { return Game().imageManager->dictFigureAssets; }
 
-const FigureTable& TopFigures(bool left) {
-  const ImageManager& catalogue = *Game().imageManager;
-  return left ? catalogue.dictTopLeftFigureAssets : catalogue.dictTopRightFigureAssets;
-}
+const FigureTable& TopFigures(bool left) { return Game().imageManager->TopTable(left); }
 
 void Show(Image& image, const FigureTable& table, int id) {
   image.sprite = Game().imageManager->NormalSprite(table, id);
@@ -92,7 +89,7 @@ void ReelsManager::Start() {
 }
 
 Image* ReelsManager::At(const std::vector<Image*>& images, int index) {
-  return index >= 0 && index < std::ssize(images) ? images[index] : nullptr;
+  return HasIndex(images, index) ? images[index] : nullptr;
 }
 
 Image* ReelsManager::GetBottomReelImg(int numImg) const { return At(_bottom.figures, numImg); }
@@ -165,7 +162,7 @@ void ReelsManager::SetImprovements(const std::vector<std::vector<int>>& marks) {
   for (size_t kind = 0; kind < lists.size(); ++kind) {
     for (const int cell : lists[kind]) {
       const int64_t index = State().status == ADVANCES ? StripMark(cell) : WindowMark(cell);
-      if (index < 0 || index >= std::ssize(_bottomReelBatImg)) continue;
+      if (!HasIndex(_bottomReelBatImg, index)) continue;
       _bottomReelBatImg[index]->sprite = sprites[kind];
       _bottomReelBatImg[index]->SetEnabled(true);
     }

@@ -35,7 +35,7 @@ void AddOnce(std::vector<Image*>& images, Image* image) {
 // Shows one phase and then the other, in whole cycles, until `seconds` have passed.
 Routine ReelsManager::Alternate(double seconds, double phase,
                                 std::function<void(bool)> showFirstPhase) {
-  const DateTime start = services().clock->Now();
+  const DateTime start = DeviceNow();
   // A clock that has been set back must not keep the play waiting.
   for (double elapsed = 0; elapsed >= 0 && elapsed < seconds; elapsed = SecondsSince(start)) {
     showFirstPhase(true);

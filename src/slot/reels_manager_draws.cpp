@@ -51,9 +51,7 @@ int ReelsManager::WildFixRemaining(bool isLeftRemaining) const {
 }
 
 void ReelsManager::OfferStopButton() {
-  Hud().playButton->SetButtonActive(true);
-  Hud().playButton->SetInteractable(true);
-  Hud().SetPlayButtonSprites(false);
+  Hud().OfferStopButton();
   reelsAreRandom = true;
 }
 
@@ -101,9 +99,7 @@ void ReelsManager::FixWildIni() {
 Routine ReelsManager::WildFixPrizedLine(bool lineIsInHalvory, int lineSymbol) {
   Brelix::Log(fmt::format("WildFixPrizedLineIsInHalvory: {}", BoolText(lineIsInHalvory)));
   const ImageManager& catalogue = *Game().imageManager;
-  const Sprite figure = catalogue.NormalSprite(
-      lineIsInHalvory ? catalogue.dictTopLeftFigureAssets : catalogue.dictTopRightFigureAssets,
-      lineSymbol);
+  const Sprite figure = catalogue.NormalSprite(catalogue.TopTable(lineIsInHalvory), lineSymbol);
   const int position = Wild(lineIsInHalvory).position;
   Image* cell = GetTopReelImg(position, lineIsInHalvory);
   if (!cell || cell->sprite == figure) co_return;

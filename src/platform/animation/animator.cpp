@@ -69,15 +69,9 @@ void Animator::SetBool(const std::string& name, bool value) {
   if (transition != _boolTransitions.end()) Play(transition->second);
 }
 
-bool Animator::GetBool(const std::string& name) const {
-  const auto found = _bools.find(name);
-  return found != _bools.end() && found->second;
-}
-
 void Animator::Play(const std::string& state, float normalizedTime) {
   const auto found = _states.find(state);
   if (found == _states.end()) return;
-  _stateName = state;
   _state = &found->second;
   _time = normalizedTime * _state->_seconds;
   ++_entries;

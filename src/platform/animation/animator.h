@@ -96,11 +96,7 @@ class Animator final : public Component {
   // Enters the state of that name, if there is one.
   void SetTrigger(const std::string& name) { Play(name); }
   void SetBool(const std::string& name, bool value);
-  bool GetBool(const std::string& name) const;
   void Play(const std::string& state, float normalizedTime = 0);
-
-  const std::string& stateName() const { return _stateName; }
-  bool isPlaying() const { return _state != nullptr; }
 
  private:
   void LateUpdate() override;
@@ -108,7 +104,6 @@ class Animator final : public Component {
   std::map<std::string, AnimatorState> _states;
   std::map<std::string, bool> _bools;
   std::map<std::pair<std::string, bool>, std::string> _boolTransitions;
-  std::string _stateName;
   const AnimatorState* _state = nullptr;
   float _time = 0;
   unsigned _entries = 0;

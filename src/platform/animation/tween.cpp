@@ -34,11 +34,6 @@ Tween Tween::Ease(zerrow::Ease ease) const {
   return *this;
 }
 
-Tween Tween::Delay(float seconds) const {
-  _state->elapsed -= seconds;
-  return *this;
-}
-
 Tween Tween::OnComplete(const Object& owner, std::function<void()> callback) const {
   _state->listener = &owner;
   _state->onComplete = std::move(callback);
@@ -101,9 +96,6 @@ Tween MoveWorld(Node& node, Vec2 to, float seconds) {
 Tween MoveWorldX(Node& node, float to, float seconds) {
   return MoveInWorld(node, {to, 0}, {1, 0}, seconds);
 }
-Tween MoveWorldY(Node& node, float to, float seconds) {
-  return MoveInWorld(node, {0, to}, {0, 1}, seconds);
-}
 
 Tween Scale(Node& node, Vec2 to, float seconds) {
   return AnimateTo(node, node.localScale, to, seconds);
@@ -112,18 +104,12 @@ Tween Scale(Node& node, float to, float seconds) { return Scale(node, {to, to}, 
 Tween ScaleX(Node& node, float to, float seconds) {
   return AnimateTo(node, node.localScale.x, to, seconds);
 }
-Tween ScaleY(Node& node, float to, float seconds) {
-  return AnimateTo(node, node.localScale.y, to, seconds);
-}
 
 Tween Rotate(Node& node, float toDegrees, float seconds) {
   return AnimateTo(node, node.rotation, toDegrees, seconds);
 }
 Tween Resize(Node& node, Vec2 to, float seconds) { return AnimateTo(node, node.size, to, seconds); }
 
-Tween Fade(Node& node, float toOpacity, float seconds) {
-  return AnimateTo(node, node.opacity, toOpacity, seconds);
-}
 Tween Fade(Graphic& graphic, float toAlpha, float seconds) {
   return AnimateTo(graphic, graphic.color.a, toAlpha, seconds);
 }

@@ -22,7 +22,6 @@ class Tween {
   explicit Tween(std::shared_ptr<TweenState> state) : _state(std::move(state)) {}
 
   Tween Ease(zerrow::Ease ease) const;  // OutQuad unless set
-  Tween Delay(float seconds) const;
   // Skipped when the tween is killed, or `owner` has been destroyed.
   Tween OnComplete(const Object& owner, std::function<void()> callback) const;
 
@@ -59,14 +58,11 @@ Tween MoveLocalX(Node& node, float to, float seconds);
 Tween MoveLocalY(Node& node, float to, float seconds);
 Tween MoveWorld(Node& node, Vec2 to, float seconds);
 Tween MoveWorldX(Node& node, float to, float seconds);
-Tween MoveWorldY(Node& node, float to, float seconds);
 Tween Scale(Node& node, Vec2 to, float seconds);
 Tween Scale(Node& node, float to, float seconds);
 Tween ScaleX(Node& node, float to, float seconds);
-Tween ScaleY(Node& node, float to, float seconds);
 Tween Rotate(Node& node, float toDegrees, float seconds);
 Tween Resize(Node& node, Vec2 to, float seconds);
-Tween Fade(Node& node, float toOpacity, float seconds);
 Tween Fade(Graphic& graphic, float toAlpha, float seconds);
 Tween Tint(Graphic& graphic, Color to, float seconds);
 Tween Fill(Image& image, float toAmount, float seconds);

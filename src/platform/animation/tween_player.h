@@ -14,7 +14,7 @@ struct TweenState {
   float seconds = 0;
   std::function<void(float)> apply;
   Ease ease = Ease::OutQuad;
-  double elapsed = 0;  // negative during the delay
+  double elapsed = 0;  // negative until its turn in a sequence
   bool over = false;
   Ref<const Object> listener;
   std::function<void()> onComplete;

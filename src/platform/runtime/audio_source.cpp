@@ -48,8 +48,4 @@ void AudioSource::SetVolume(float volume) {
   if (_voice) services().audio->SetVolume(_voice, _volume);
 }
 
-Wait UntilSilent(Ref<AudioSource> source) {
-  return Wait([source] { return !source || !source->isPlaying(); });
-}
-
 }  // namespace zerrow

@@ -49,7 +49,4 @@ class AudioSource final : public Component {
   int _voice = 0;
 };
 
-// Over at once for a source that is missing or destroyed.
-Wait UntilSilent(Ref<AudioSource> source);
-
 }  // namespace zerrow

@@ -24,10 +24,8 @@ class Event {
     AddListener(owner, [&owner, method, bound...](Args...) { (owner.*method)(bound...); });
   }
 
-  void RemoveAllListeners() { _listeners.clear(); }
-
   void Invoke(Args... args) const {
-    // A copy, since a listener may add or remove listeners.
+    // A copy, since a listener may add others.
     for (const Listener& listener : std::vector(_listeners)) {
       if (listener.owner) listener.call(args...);
     }

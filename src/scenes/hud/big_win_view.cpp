@@ -68,7 +68,7 @@ Node& Title(Node& show) {
   ribbon.SetScale(1.65f);
   theme::Text(crest, "Second", "PREMIO!", {0, -88}, {720, 170}, 136,
               {Font::Display, kHeavy, kWhite, theme::kGoldGradient});
-  crest.Add<Animator>().Idle(1).Swing(crest.localScale, {1, 1}, {1.045f, 1.045f});
+  theme::Breathe(crest, 1, 1.045f);
   return title;
 }
 

@@ -76,9 +76,7 @@ struct Frame {
 };
 
 Frame BuildFrame(Node& holder, const std::string& name, std::string title, MainScript& main) {
-  Image& shadow = theme::Picture(holder, name + "Shadow", Sprite::Solid(), -kStageCentre,
-                                 theme::kBackgroundSize);
-  shadow.color = theme::kNight.WithAlpha(0);
+  Image& shadow = theme::Shade(holder, name + "Shadow", theme::kNight.WithAlpha(0), -kStageCentre);
   shadow.blocksTouch = true;
   shadow.SetEnabled(false);
 

@@ -142,8 +142,7 @@ void BuildSwitches(const MainLayers& layers, HUDManager& hud, MainScript& main) 
 
 std::pair<Node*, Label*> WonBonosPanel(Node& layer, std::string name) {
   Node& root = layer.AddChild(std::move(name), {0, 35});
-  theme::Picture(root, "Shade", Sprite::Solid(), {}, theme::kBackgroundSize).color =
-      theme::kNight.WithAlpha(0.55f);
+  theme::Shade(root, "Shade", theme::kNight.WithAlpha(0.55f));
   theme::Rays(root, {}, 1100, theme::kBonoCyan.WithAlpha(0.7f));
   Node& panel = theme::Picture(root, "Panel", "common/panel", {}, {600, 330}).node();
   theme::Title(panel, "¡BONOS!", {0, 160}, 560);

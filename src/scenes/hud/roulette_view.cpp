@@ -46,7 +46,7 @@ Node& BuildPanel(Node& parent, std::string name, const std::vector<Choice>& choi
   Node& prompt = theme::Text(panel, "Prompt", "Pulsa STOP para parar la ruleta", {0, -262},
                              {800, 60}, 48, theme::kGoldText)
                      .node();
-  prompt.Add<Animator>().Idle(0.9f).Swing(prompt.localScale, {1, 1}, {1.06f, 1.06f});
+  theme::Breathe(prompt, 0.9f, 1.06f);
   return root;
 }
 
@@ -55,8 +55,7 @@ Node& BuildPanel(Node& parent, std::string name, const std::vector<Choice>& choi
 MinigameSelector& BuildRoulette(const MainLayers& layers) {
   Node& root = layers.features.AddChild("Roulette", {0, 87});
   auto& roulette = root.Add<MinigameSelector>();
-  roulette._bgShadow = &theme::Picture(root, "Shadow", Sprite::Solid(), {}, theme::kBackgroundSize);
-  roulette._bgShadow->color = kClear;
+  roulette._bgShadow = &theme::Shade(root, "Shadow", kClear);
 
   roulette._leftMinigames = &BuildPanel(root, "Left",
                                         {{"gallery", "GALERÍA DE TIRO", roulette._galeria},

@@ -1,14 +1,16 @@
 #include "scenes/minigames/minigame_scenes.h"
 
+#include "core/scene_names.h"
+
 namespace zerrow {
 
 void RegisterMinigameScenes(Resources& resources) {
-  resources.AddScene("GaleriaDeTiroMinigame", BuildGalleryScene);
-  resources.AddScene("TiroteoMinigame", BuildCrossFireScene);
-  resources.AddScene("RuedaDeReconocimientoMinigame", BuildParadeScene);
-  resources.AddScene("InsigniasMinigame", BuildBadgesScene);
-  resources.AddScene("DuroziRoscasMinigame", BuildDonutsScene);
-  resources.AddScene("SeBuscaMinigame", BuildWantedScene);
+  resources.AddScene(kGalleryScene, BuildGalleryScene);
+  resources.AddScene(kCrossFireScene, BuildCrossFireScene);
+  resources.AddScene(kParadeScene, BuildParadeScene);
+  resources.AddScene(kBadgesScene, BuildBadgesScene);
+  resources.AddScene(kDonutsScene, BuildDonutsScene);
+  resources.AddScene(kWantedScene, BuildWantedScene);
 }
 
 }  // namespace zerrow

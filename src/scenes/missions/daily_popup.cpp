@@ -54,7 +54,7 @@ void BuildToday(Node& tile) {
   item.value->node().localPosition.x += 30;
   item.text->node().SetScale(1.2f);
   theme::Rays(tile, {-102, 4}, 260, kWhite.WithAlpha(0.8f)).node().SetAsFirstSibling();
-  tile.Add<Animator>().Idle(1.4f).Swing(tile.localScale, {1, 1}, {1.02f, 1.02f});
+  theme::Breathe(tile, 1.4f, 1.02f);
 }
 
 void BuildNextDay(Node& tile) { BuildDay(tile, CardLook::Waiting, kDaySize, theme::kGoldText); }

@@ -10,8 +10,9 @@ void RegisterMissions(Resources& resources) {
   resources.AddTemplate(MissionAbsoluteController::kTemplate, [](Node& root) {
     root.Add<MissionAbsoluteController>()._unavailableOpacityColor = Color::Hex(0xb4c0dc);
   });
-  resources.AddTemplate("PrefabsPopup/MISSION", BuildMissionPopup);
-  resources.AddTemplate("PrefabsPopup/DAILY", BuildDailyPopup);
+  using enum PopupManager::PopupType;
+  resources.AddTemplate(PopupManager::TemplatePath(MISSION), BuildMissionPopup);
+  resources.AddTemplate(PopupManager::TemplatePath(DAILY), BuildDailyPopup);
   FillMissionHooks();
 }
 

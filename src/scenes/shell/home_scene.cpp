@@ -61,7 +61,7 @@ void BuildLogo(Node& layer, HomeScript& home) {
 
 void BuildPlayButton(Node& layer, HomeScript& home) {
   Node& holder = layer.AddChild("PlayHolder", {0, -450});
-  holder.Add<Animator>().Idle(1.3f).Swing(holder.localScale, {1, 1}, {1.05f, 1.05f});
+  theme::Breathe(holder, 1.3f, 1.05f);
   Node& entrance = holder.AddChild("Entrance");
   home._btnPlay = &theme::ScaleWidget(
       entrance, "Play", theme::ButtonSprite(theme::Hue::Green, {480, 190}, "JUGAR"), {});

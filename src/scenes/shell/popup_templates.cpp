@@ -94,7 +94,7 @@ void BuildPicture(Node& board, const Design& design, Vec2 position) {
   Image& picture = theme::Picture(board, "Picture", design.picture, position, {420, 340});
   picture.preserveAspect = true;
   Node& node = picture.node();
-  node.Add<Animator>().Idle(2.2f).Swing(node.localScale, {1, 1}, {1.03f, 1.03f});
+  theme::Breathe(node, 2.2f, 1.03f);
   if (design.emblem) theme::Picture(node, "Emblem", design.emblem, {160, -104}, {120, 120});
 }
 
@@ -147,7 +147,7 @@ void BuildPopup(Node& root, const Design& design) {
 
 void RegisterPopups(Resources& resources) {
   for (const Design& design : kDesigns) {
-    resources.AddTemplate("PrefabsPopup/" + std::string(ToString(design.type)),
+    resources.AddTemplate(PopupManager::TemplatePath(design.type),
                           [&design](Node& root) { BuildPopup(root, design); });
   }
 }

@@ -1,5 +1,6 @@
 #include "scenes/shell/shell_scenes.h"
 
+#include "core/scene_names.h"
 #include "scenes/shell/shell_views.h"
 #include "scenes/theme.h"
 #include "shell/audio_manager.h"
@@ -43,11 +44,11 @@ void BuildRescaler(Node& root) {
 }  // namespace
 
 void RegisterShell(Resources& resources) {
-  resources.AddScene("Splash", [](Node& root) {
+  resources.AddScene(kSplashScene, [](Node& root) {
     BuildRescaler(root.AddChild("PanoramicManager"));
     BuildSplash(root);
   });
-  resources.AddScene("Home", BuildHome);
+  resources.AddScene(kHomeScene, BuildHome);
   resources.AddTemplate(AudioManager::kTemplate, BuildAudio);
   resources.AddTemplate(PopupManager::kTemplate, BuildPopupLayer);
   resources.AddTemplate(OdometerManager::kTemplate, BuildOdometer);

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "core/scene_names.h"
 #include "platform/animation/animator.h"
 #include "scenes/widgets.h"
 #include "shell/audio_manager.h"
@@ -188,7 +189,7 @@ void BuildShop(Node& root) {
 }  // namespace
 
 void RegisterShop(Resources& resources) {
-  resources.AddScene(ShopScript::kScene, BuildShop);
+  resources.AddScene(kShopScene, BuildShop);
   resources.AddTemplate(Purchaser::kTemplate, [](Node& root) { root.Add<Purchaser>(); });
   FillShopHooks();
 }

@@ -1,5 +1,6 @@
 #include "scenes/slot/main_scene.h"
 
+#include "core/scene_names.h"
 #include "platform/runtime/resources.h"
 #include "scenes/hud/hud_view.h"
 #include "scenes/hud/meters_view.h"
@@ -101,6 +102,6 @@ void BuildMainScene(Node& root) {
 
 }  // namespace
 
-void RegisterMainScene(Resources& resources) { resources.AddScene("Main", BuildMainScene); }
+void RegisterMainScene(Resources& resources) { resources.AddScene(kMainScene, BuildMainScene); }
 
 }  // namespace zerrow

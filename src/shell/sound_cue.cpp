@@ -1,4 +1,4 @@
-#include "slot/sound_cue.h"
+#include "shell/sound_cue.h"
 
 #include "platform/runtime/frame.h"
 #include "shell/audio_manager.h"
