@@ -31,7 +31,7 @@ class RestClient : public CoreTest {
   }
 
   void ClosePopup() {
-    PopupManager::instance().HidePopup();
+    popups().HidePopup();
     game.Wait(1);
   }
 
@@ -92,7 +92,7 @@ TEST_F(RestClient, ClassifiesEveryCompletion) {
     game.Wait(12);
     EXPECT_EQ(!send.IsRunning(), entry.ends);
     EXPECT_EQ(api().CanSendToServer, entry.ends);
-    EXPECT_EQ(Popup(), entry.popup);
+    EXPECT_EQ(popup(), entry.popup);
     EXPECT_EQ(analytics().size() > eventsBefore ? analytics().back().name : "", entry.event);
     ClosePopup();
   }
@@ -166,7 +166,7 @@ TEST_F(RestClient, APlayWithoutAResultIsNeverStaged) {
     SetResult(R"({"grid":[1,2,3]})");
     state().playResultFinished = true;
     EXPECT_EQ(Spin(answer).IsRunning(), popup == PopupType::CONNECTION_ERROR);
-    EXPECT_EQ(Popup(), popup);
+    EXPECT_EQ(popups().shownType(), popup);
     EXPECT_THAT(state().slotPlayResult.grid, ElementsAre(1, 2, 3));
     EXPECT_FALSE(api().tiradaIsReady);
     EXPECT_FALSE(api().CanSendToServer);

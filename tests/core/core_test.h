@@ -13,8 +13,6 @@ namespace zerrow {
 // that every request is the hub's or the test's own.
 class CoreTest : public GameTest {
  protected:
-  using PopupType = PopupManager::PopupType;
-
   explicit CoreTest(HeadlessOptions options = {}) : GameTest(std::move(options)) { EmptyScreens(); }
 
   void EmptyScreens() {
@@ -30,8 +28,6 @@ class CoreTest : public GameTest {
   }
 
   static APIManager& api() { return hub().apiManager; }
-  static std::optional<PopupType> Popup() { return PopupManager::instance().shownType(); }
-  InProcessHttp& http() { return game.http(); }
   const std::deque<TrackedEvent>& analytics() { return game.installation().analytics.events(); }
   const std::deque<TrackedEvent>& attribution() { return game.installation().attribution.events(); }
 
@@ -57,13 +53,9 @@ class CoreTest : public GameTest {
   std::vector<InProcessHttp::Exchange> Requests() { return http().Logged("/api/"); }
 
   void Retry() {
-    Await("a popup at rest", [] { return Popup() && !PopupManager::instance()._isAnimating; });
+    Await("a popup at rest", [] { return popup() && !popups()._isAnimating; });
     hub().ReloadGM();
-    Await("the popup to go", [] { return !Popup(); });
-  }
-
-  void AwaitLoaded() {
-    Await("the game to load", [] { return state().gameIsLoaded; });
+    Await("the popup to go", [] { return !popup(); });
   }
 
   void Recover() {

@@ -35,7 +35,7 @@ TEST_P(MalformedReplies, NoValueOfAStartUpReplyKeepsTheGameFromLoading) {
       // A damaged user code ends in a popup, which is as good: the player is told.
       ASSERT_TRUE(game.WaitUntil([] {
         return !GameManager::IsInstanceNull() &&
-               (state().gameIsLoaded || PopupManager::instance().IsShowingFailure());
+               (state().gameIsLoaded || popups().IsShowingFailure());
       }));
     }
   }

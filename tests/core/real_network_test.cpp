@@ -36,7 +36,7 @@ TEST_F(OverHttps, TheGameLoadsAndPlays) {
   Send(APICommands::PreparePlay(state().SendPlay()), APIManager::GET_PLAY_RESULT);
   Await("the result", [] { return api().tiradaIsReady; });
   EXPECT_FALSE(hub().GridIsEmpty());
-  EXPECT_FALSE(Popup());
+  EXPECT_FALSE(popup());
 }
 
 TEST_F(OverHttps, OnlyATrustedCertificateForThatHostWillDo) {

@@ -54,7 +54,7 @@ TEST_F(StartUp, GoesFromTheProbeToALoadedGame) {
   EXPECT_EQ(state().bank, backend().Coins());
   EXPECT_EQ(state().bet, 500);
   EXPECT_FALSE(hub().settings.buildVersion.empty());
-  EXPECT_FALSE(Popup());
+  EXPECT_FALSE(popup());
 
   EXPECT_EQ(here.push.tags().at("uuid"), here.device.SecureId());
   EXPECT_EQ(here.push.tags().at("gameVersion"), "1.0.0");
@@ -69,7 +69,7 @@ TEST_F(StartUp, GoesFromTheProbeToALoadedGame) {
 TEST_F(StartUp, ProbesFiveTimesBeforeEachPopupAndRecoversOnRetry) {
   http().SetInterceptor([](const HttpRequest&) { return Interference::Fail(HttpState::Error); });
   for (int round = 0; round < 2; ++round) {
-    Await("the popup", [] { return Popup() == PopupType::CONNECTION_ERROR; });
+    Await("the popup", [] { return popup() == PopupType::CONNECTION_ERROR; });
     game.Wait(20);
     std::vector<double> times;
     for (const auto& probe : Requests())
@@ -89,7 +89,7 @@ TEST_F(StartUp, AFailedRequestWaitsForTheRetryAndLogsInOnce) {
   http().InterceptOnce("getinitstatus", Interference::Fail(HttpState::ConnectionTimedOut));
   RestartInPlace();
   game.Wait(30);
-  EXPECT_EQ(Popup(), PopupType::CONNECTION_ERROR);
+  EXPECT_EQ(popup(), PopupType::CONNECTION_ERROR);
   EXPECT_EQ(hub().apiIniCounter, 2);
   EXPECT_FALSE(api().CanSendToServer);
 
@@ -113,18 +113,18 @@ TEST_F(StartUp, GoesOnWithoutChallenges) {
   GoHome();
   EXPECT_TRUE(api().challengesNotWorking);
   EXPECT_TRUE(api().CanSendToServer);
-  EXPECT_FALSE(Popup());
+  EXPECT_FALSE(popup());
 }
 
 TEST_F(StartUp, GoesOnBehindTheUpdateAndDownPopups) {
   backend().settings().forceUpdate = true;
   GoHome();
-  EXPECT_EQ(Popup(), PopupType::UPDATE);
+  EXPECT_EQ(popup(), PopupType::UPDATE);
 
   Restart();
   backend().settings().apiUp = false;
   GoHome();
-  EXPECT_EQ(Popup(), PopupType::CONNECTION_ERROR);
+  EXPECT_EQ(popup(), PopupType::CONNECTION_ERROR);
 }
 
 TEST_F(StartUp, ReportsAnUnusableReplyAndStartsAgain) {
@@ -137,7 +137,7 @@ TEST_F(StartUp, ReportsAnUnusableReplyAndStartsAgain) {
                                                      {"server_response_data", "{}"},
                                                      {"build_ver", "1.0.0"}}}));
   EXPECT_EQ(http().Logged("getStatus").size(), 1u);
-  EXPECT_FALSE(Popup());
+  EXPECT_FALSE(popup());
 }
 
 TEST_F(StartUp, NoUnusableReplyReplacesARecord) {

@@ -34,7 +34,7 @@ class BetSelectorTest : public MetersFixture {
 };
 
 TEST_F(BetSelectorTest, ShowsTheBetsAndPrizesOfEachGame) {
-  Open(View::Bottom, 1000);
+  Open(Cabinet::Bottom, 1000);
   const auto& table = InScene<PaytableManager>();
   Press("Bet1");
   EXPECT_EQ(state().bet, 500);
@@ -59,7 +59,7 @@ TEST_F(BetSelectorTest, ShowsTheBetsAndPrizesOfEachGame) {
 }
 
 TEST_F(BetSelectorTest, LowersTheBetOnlyWhereThatHelps) {
-  Open(View::Right);
+  Open(Cabinet::TopRight);
   const struct {
     int64_t bank;
     int64_t bonos;

@@ -41,10 +41,10 @@ class DoubleTest : public HudTest {
   void ExpectSecondTurnThenCollect() {
     AwaitChoice();
     EXPECT_EQ(Sums(), "|250.000|250.000");
-    EXPECT_EQ(BankOnScreen(), "99.000");
+    EXPECT_EQ(bankText(), "99.000");
     Collect();
     ExpectPlayEndsLevelWithServer();
-    EXPECT_EQ(BankOnScreen(), "599.000");
+    EXPECT_EQ(bankText(), "599.000");
     EXPECT_FALSE(KeepsSums());
   }
 };
@@ -75,14 +75,14 @@ TEST_F(DoubleTest, PlaysOutEveryOutcomeAndCanBeOpenedAgain) {
   Risk("Double", GambleResult::Lose);
   Await("the lost look", [&] { return game.Text("BonosSlot/ValueDimmed") == "0"; });
   ExpectPlayEndsLevelWithServer();
-  EXPECT_EQ(BankOnScreen(), "99.000");
+  EXPECT_EQ(bankText(), "99.000");
 
   OpenDouble();
   EXPECT_EQ(game.Text("BonosSlot/Value"), "500") << "the slots alternate again";
   Collect();
   Risk("Double", GambleResult::Bonos);
   ExpectPlayEndsLevelWithServer();
-  EXPECT_EQ(BankOnScreen(), "348.000");
+  EXPECT_EQ(bankText(), "348.000");
 }
 
 TEST_F(DoubleTest, HoldingCollectTakesEveryTurnAtDoubleSpeed) {
@@ -149,8 +149,8 @@ TEST_F(DoubleTest, TheDrainNeverOvershootsABankThatAlreadyHoldsEarlierTurns) {
   AwaitChoice();
   state().bank += 250'000;
   Collect();
-  Await("the drain", [] { return BankOnScreen() != "99.000"; });
-  EXPECT_LT(std::stoi(BankOnScreen()), 150) << "thousands";
+  Await("the drain", [] { return bankText() != "99.000"; });
+  EXPECT_LT(std::stoi(bankText()), 150) << "thousands";
   ExpectPlayEndsLevelWithServer();
 }
 
@@ -172,7 +172,7 @@ TEST_F(DoubleTest, ARewardThatArrivesMeanwhileWaitsForTheEndAndIsKept) {
   game.Up();
   Press("FREE_CREDITS/Board/Accept");
   ExpectPlayEndsLevelWithServer();
-  EXPECT_EQ(BankOnScreen(), "604.000");
+  EXPECT_EQ(bankText(), "604.000");
 }
 
 TEST_F(HudTest, APrizeWorthLessThanABonoOffersNoneOrOne) {

@@ -15,20 +15,21 @@ std::vector<float> NotePlaces(const HUDManager& hud) {
 }
 
 bool AnyLoopPlays() {
-  return std::ranges::any_of(AudioManager::instance().audioSources(),
-                             [](AudioSource* source) { return source->loop && source->isPlaying(); });
+  return std::ranges::any_of(AudioManager::instance().audioSources(), [](AudioSource* source) {
+    return source->loop && source->isPlaying();
+  });
 }
 
 TEST_F(HudTest, PlayActsOnTouchDownAndOnlyWhileInteractable) {
   EnterSlot();
-  MarqueeManager::instance().SetButtonsInteractables(false);
+  marquee().SetButtonsInteractables(false);
   game.Tap("Play");
   game.Wait(0.5);
-  EXPECT_EQ(BankOnScreen(), "100.000");
+  EXPECT_EQ(bankText(), "100.000");
 
-  MarqueeManager::instance().SetButtonsInteractables(true);
+  marquee().SetButtonsInteractables(true);
   game.Down(*game.Locate("Play"));
-  EXPECT_EQ(BankOnScreen(), "99.000");
+  EXPECT_EQ(bankText(), "99.000");
 }
 
 TEST_F(HudTest, TheSwitchesStartAsTheBonosAllow) {
@@ -81,7 +82,7 @@ TEST_F(HudTest, AnyCountOfNudgesIsShownAndCanBeUsedUp) {
   Spin("nudges");
   for (const auto& [count, places] : cases) {
     SCOPED_TRACE(count);
-    Await("the nudges", [&] { return game.Control("EndNudges").has_value(); });
+    AwaitOffer("EndNudges");
     hud().ActivaNormalHUD();
     hud().DisableEndAdvancesButton();
     state().slotPlayResult.gameStatus.advances->totalAdvances = count;

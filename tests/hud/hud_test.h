@@ -14,7 +14,6 @@ class HudTest : public SlotTest {
   using SlotTest::SlotTest;
 
   static HUDManager& hud() { return InScene<HUDManager>(); }
-  static std::string BankOnScreen() { return MarqueeManager::instance().bankText().text(); }
 
   void EnterSlot() {
     Enter("Main");
@@ -36,7 +35,7 @@ class HudTest : public SlotTest {
       return state().status == StatusType::NORMAL && hud().playButton->thisButton()->interactable;
     });
     game.Wait(1);
-    EXPECT_EQ(BankOnScreen(), Brelix::IntToFormatString(backend().Coins()));
+    EXPECT_EQ(bankText(), Brelix::IntToFormatString(backend().Coins()));
     ExpectBalanceOfServer();
     EXPECT_EQ(game.Text("BonosCounter/Bonos"), Brelix::IntToFormatString(backend().Bonos()));
     EXPECT_FALSE(hud().IsDoubleHUDActive());

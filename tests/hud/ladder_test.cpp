@@ -71,7 +71,7 @@ TEST_F(LadderTest, ClimbsSurvivesARestartAndCollects) {
   EnterSlot();
   AwaitChoice();
   EXPECT_EQ(Rungs(), rungs);
-  EXPECT_EQ(BankOnScreen(), "99.000");
+  EXPECT_EQ(bankText(), "99.000");
   Press("Ladder/Collect");
   ExpectPlayEndsLevelWithServer();
 }
@@ -92,7 +92,7 @@ TEST_F(LadderTest, ShowsEachEndingOfARiskedPrize) {
   Risk("Ladder", GambleResult::Win);
   Await("the next prize to drain", [] { return current()._nextPrizeText->text().empty(); });
   Await(
-      "the bank to hold it", [] { return BankOnScreen() == "597.000"; }, 1);
+      "the bank to hold it", [] { return bankText() == "597.000"; }, 1);
   ExpectPlayEndsLevelWithServer();
 }
 

@@ -61,7 +61,7 @@ TEST_F(MetersTest, TopLightsComeOnOneByOneAndWrapWhenFull) {
 }
 
 TEST_F(MetersTest, APlayLightsTheRowOfItsGameAndEmptyingDarkensIt) {
-  Open(View::Left);
+  Open(Cabinet::TopLeft);
   Spin("lights");
   AwaitRest();
   EXPECT_GT(top().numExamenes, 0);
@@ -157,7 +157,7 @@ TEST_F(MetersTest, ABatteryWaitsForTheDropDownAndBelongsToItsBet) {
 }
 
 TEST_F(MetersTest, BulletsAreCountedUpFromWhatWasShown) {
-  Open(View::Left);
+  Open(Cabinet::TopLeft);
   BalasManager& bullets = *main()._balasManager;
   state().hasMoreAmmunition = false;
   const struct {

@@ -33,8 +33,7 @@ TEST_P(BadgesPlayTest, AFreePickPostsTheBadgesOwnIndexAndPaysWhatItShowedBeforeT
     const std::vector<float> before = Places();
     game.Tap(Badge(pick) + "/Pick");  // too early
 
-    Await("the end of the shuffle",
-          [&] { return game.Control(Badge(pick) + "/Pick").has_value(); });
+    AwaitOffer(Badge(pick) + "/Pick");
     EXPECT_EQ(game.Text(value), "");
     EXPECT_TRUE(std::ranges::is_permutation(Places(), before));
     game.Tap(Badge(pick) + "/Pick");
@@ -110,7 +109,7 @@ TEST_F(BadgesTest, ADrawOfTheWrongSizeIsPlayedAsFarAsItGoes) {
   };
   for (const auto& [draw, badges, picks] : cases) {
     Stage(kScene, draw);
-    Await("the pick", [this] { return game.Control("Badge0/Pick").has_value(); });
+    AwaitOffer("Badge0/Pick");
     EXPECT_FALSE(game.Control(Badge(badges) + "/Pick")) << draw;
     Press(Badge(badges - 1) + "/Pick");
     AwaitScene("Main");

@@ -121,7 +121,8 @@ TEST_F(GalleryTest, LeavesOnlyWhenBothTheJingleAndTheSendAreOver) {
     Shoot(0);
     const double endedAt = Time::Now();
     AwaitScene("Main");
-    const double longer = std::max<double>(replyDelay, AudioClip::Load("gallery/loop_end").length());
+    const double longer =
+        std::max<double>(replyDelay, AudioClip::Load("gallery/loop_end").length());
     EXPECT_NEAR(Time::Now() - endedAt, longer + 0.2, 0.25);
   }
 }
@@ -132,7 +133,7 @@ TEST_F(GalleryTest, AFailedPickStaysBehindItsPopup) {
   Shoot(0);
   game.Wait(10);
   EXPECT_EQ(Scenes::ActiveName(), kScene);
-  EXPECT_EQ(PopupManager::instance().shownType(), PopupManager::PopupType::CONNECTION_ERROR);
+  EXPECT_EQ(popups().shownType(), PopupManager::PopupType::CONNECTION_ERROR);
 }
 
 TEST_F(GalleryTest, QuittingInMidGameLosesNoPrize) {

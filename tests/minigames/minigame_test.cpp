@@ -26,13 +26,6 @@ bool SlotTakesPlay() {
 
 void MinigameTest::SetMuted(bool muted) { preferences().SetInt(AudioManager::kMusicKey, !muted); }
 
-void MinigameTest::SitAt(Cabinet cabinet) {
-  backend().SetBonos(100);
-  preferences().SetInt(GameStatus::kCameraIsUpKey, cabinet != Cabinet::Bottom);
-  preferences().SetInt(GameStatus::kCameraIsTopRightKey, cabinet == Cabinet::TopRight);
-  Enter("Main");
-}
-
 void MinigameTest::Win(const std::string& outcome, const std::string& scene) {
   backend().ForceNextSpin(outcome);
   Await("the slot to be idle", SlotTakesPlay);
@@ -69,10 +62,9 @@ void MinigameTest::Stage(const std::string& scene, const std::string& draw, doub
     return reply;
   });
 
-  MarqueeManager& marquee = MarqueeManager::instance();
-  const RoutineHandle curtain = marquee.StartRoutine(marquee.FadeToBlack());
+  const RoutineHandle curtain = marquee().StartRoutine(marquee().FadeToBlack());
   Await("the curtain", [&] { return !curtain.IsRunning(); });
-  marquee.HideMarquee(false);
+  marquee().HideMarquee(false);
 
   state().slotPlayResult.playId = "staged";
   state().slotPlayResult.minigame = {.minigameId = kStagedId,
@@ -107,13 +99,6 @@ std::vector<std::string> MinigameTest::Picks() {
 
 std::vector<std::string> MinigameTest::OnePick(const std::string& field) const {
   return {R"({"betsPerLine":0,"lines":0,"payLoad":{"playId":")" + _playId + "\"," + field + "}}"};
-}
-
-bool MinigameTest::IsSounding(std::string_view clip) {
-  const auto& sources = AudioManager::instance().audioSources();
-  return std::any_of(sources.begin(), sources.end(), [clip](const AudioSource* source) {
-    return source->isPlaying() && source->clip.name() == clip;
-  });
 }
 
 std::int64_t MinigameTest::NumberAt(std::string_view path) const {

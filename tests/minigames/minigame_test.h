@@ -13,8 +13,6 @@ class MinigameTest : public GameTest {
  protected:
   explicit MinigameTest(HeadlessOptions options = {}) : GameTest(std::move(options)) {}
 
-  enum class Cabinet { Bottom, TopLeft, TopRight };
-
   // What the player has been paid since the winning spin.
   struct Winnings {
     std::int64_t coins = 0;
@@ -29,8 +27,6 @@ class MinigameTest : public GameTest {
   // Before the first frame.
   void SetMuted(bool muted);
 
-  // From the start of a run to the slot, with that cabinet in view and bonos to play it.
-  void SitAt(Cabinet cabinet);
   // Spins the backend's forced `outcome` and stops the roulette, up to the minigame's scene.
   void Win(const std::string& outcome, const std::string& scene);
   // Back in the slot, collects every gamble until a new spin is on offer. The balances on screen
@@ -50,7 +46,6 @@ class MinigameTest : public GameTest {
 
   // The draw as the minigame received it.
   const MiniGamePlayResult& draw() const { return _prize.play; }
-  static bool IsSounding(std::string_view clip);
   // The digits of the text at that path.
   std::int64_t NumberAt(std::string_view path) const;
   // A prize as the games write it, such as "2,5K" or "16"; coins or bonos by the icon at `icon`.

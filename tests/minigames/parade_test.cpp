@@ -38,7 +38,7 @@ class ParadeTest : public MinigameTest {
 
   // Waits for the lineup to rest, and gives the place that is centred, lit and on offer.
   int Settled() {
-    Await("the open lineup", [this] { return game.Control("Thumbnail0").has_value(); });
+    AwaitOffer("Thumbnail0");
     game.Wait(0.4);
     const float centred = -parade().finalCanvas->localPosition.x / kPlaceWidth;
     for (int place = 0; place < std::ssize(parade().finalItems); ++place) {

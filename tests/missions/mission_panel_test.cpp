@@ -145,7 +145,7 @@ TEST_F(MissionPanelTest, TheLastBulletFillsTheBarAndCompletesTheMission) {
   EXPECT_FALSE(missions().mission().isCompleted);
 
   const double popped = Time::Now();
-  Await("the chest", [&] { return game.Control(kChest).has_value(); });
+  AwaitOffer(kChest);
   EXPECT_NEAR(Time::Now() - popped, 0.6 + (736 - 68) / 200.0, 0.1);
   EXPECT_EQ(BarWidth(), 736);
   EXPECT_EQ(Badge(), "1");

@@ -60,7 +60,7 @@ TEST_F(NotificationsTest, AClaimTakesTheEntryItShowedWhenARefreshMovesTheList) {
   // Before each claim's request, the list is turned round; before its removal, the server's list
   // has come, in which the claimed entry no longer is.
   for (const auto* claim : {"Claim", "Accept", "Accept"}) {
-    Await(claim, [&] { return game.Control(claim).has_value(); });
+    AwaitOffer(claim);
     std::ranges::reverse(list());
     game.Tap(claim);
     game.Wait(0.5);
@@ -143,7 +143,7 @@ TEST_F(NotificationsTest, ADailyClaimWithNoReplyIsOfferedAgain) {
 TEST_F(NotificationsTest, ARefusedClaimPaysNothingAndComesBackWithTheNextStatus) {
   backend().AddNotification("FreeCredits", 100, "Regalo");
   for (const auto& [claim, status] : {std::pair{"Claim", 500}, {"Accept", 403}}) {
-    Await(claim, [this, name = claim] { return game.Control(name).has_value(); });
+    AwaitOffer(claim);
     http().InterceptOnce("/notifications/", Interference::Reply(status));
     game.Tap(claim);
   }

@@ -21,23 +21,16 @@ class RewardsTest : public GameTest {
   static constexpr char kExit[] = "MISSION/Board/Close";
   static constexpr int kChallenges = 5;
 
-  static PopupManager& popups() { return PopupManager::instance(); }
   static MissionAbsoluteController& missions() { return MissionAbsoluteController::instance(); }
   static GameNotifications& notifications() { return *hub().gameNotifications; }
-  static bool IsLocked() { return !MarqueeManager::instance().btnsInteractables; }
+  static bool IsLocked() { return !marquee().btnsInteractables; }
   static Node& PopupNode(std::string_view path) { return *popups().node().Find(path); }
   static std::string Row(int index, const std::string& part) {
     return "Challenge_" + std::to_string(index) + "/" + part;
   }
 
-  InProcessHttp& http() { return game.http(); }
   size_t Requests(std::string_view urlPart) { return http().Logged(urlPart).size(); }
   std::string Badge() const { return game.Text("Missions/Badge/Count"); }
-
-  void AwaitPopup(PopupManager::PopupType type) {
-    Await(std::string(ToString(type)),
-          [type] { return popups().shownType() == type && !popups()._isAnimating; });
-  }
 
   void AwaitFreedom() {
     Await("the controls to come back", [] { return popups().IsIdle() && !IsLocked(); });

@@ -15,10 +15,7 @@ class ShellTest : public GameTest {
   using enum PopupManager::PopupType;
 
   static AudioManager& audio() { return AudioManager::instance(); }
-  static MarqueeManager& marquee() { return MarqueeManager::instance(); }
   static OdometerManager& odometer() { return OdometerManager::instance(); }
-  static PopupManager& popups() { return PopupManager::instance(); }
-  static const std::string& bankText() { return marquee().bankText().text(); }
 
   // Lets every slide of the top bar and the popups end.
   void Settle() {
@@ -29,11 +26,6 @@ class ShellTest : public GameTest {
 
   void Show(PopupManager::PopupType type, int code = PopupManager::kNoCode) {
     popups().ShowPopup(type, code);
-    Settle();
-  }
-
-  void AwaitPopup(PopupManager::PopupType type) {
-    Await(std::string(ToString(type)), [type] { return popups().shownType() == type; });
     Settle();
   }
 

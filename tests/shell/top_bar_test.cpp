@@ -100,7 +100,7 @@ TEST_F(TopBarTest, ASecondReloadOnTheSplashRenewsTheBankToo) {
     game.Wait(0.8);
     ASSERT_EQ(Scenes::ActiveName(), "Splash");
   }
-  EXPECT_EQ(MarqueeManager::instance().bankText().text(), "2.000");
+  EXPECT_EQ(marquee().bankText().text(), "2.000");
 }
 
 TEST_F(TopBarTest, AReloadRestoresTheBankTheButtonsAndTheView) {

@@ -31,7 +31,7 @@ TEST_F(LoyaltyBagTest, PaysOnceSchedulesItsReminderAndIsThenSold) {
   EXPECT_TRUE(game.http().Logged("/purchases/").empty());
   EXPECT_EQ(game.Text("Bag/Coins"), "20.000");
   EXPECT_NEAR(SecondsShown("Timer"), 4 * kHour - 4, 2);
-  EXPECT_FALSE(bar().shopNotifications->bulletInLoop[Purchaser::kBagBullet]);
+  EXPECT_FALSE(marquee().shopNotifications->bulletInLoop[Purchaser::kBagBullet]);
 
   const PushNotification reminder = game.installation().push.lastPosted().value();
   EXPECT_EQ(reminder.include_player_ids, std::vector{hub().osUserId()});

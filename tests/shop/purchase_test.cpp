@@ -58,16 +58,16 @@ TEST_F(PurchaseTest, GoesThroughTokenStoreValidationPopupAndDrain) {
   EXPECT_EQ(game.installation().analytics.events().back().name, "no_credits_purchaseValidated");
 
   game.Wait(5);
-  EXPECT_EQ(bar().bankText().text(), "100.000") << "the drain waits for the popup";
+  EXPECT_EQ(bankText(), "100.000") << "the drain waits for the popup";
   Accept(PURCHASE_SUCCESS);
   game.Wait(1);
   game.Tap("Shop/Back");
-  EXPECT_GT(bar().bankText().text(), "200.000");
+  EXPECT_GT(bankText(), "200.000");
   EXPECT_LT(game.Text("Pack2/Coins"), "125.000");
   AwaitRelease();
   ExpectCoins(325'000);
   EXPECT_EQ(state().slotPlayResult.credits, 325'000);
-  EXPECT_EQ(bar().bankText().text(), "325.000");
+  EXPECT_EQ(bankText(), "325.000");
   EXPECT_EQ(game.Text("Pack2/Coins"), "225.000");
   EXPECT_EQ(Scenes::ActiveName(), "Shop");
 
@@ -215,7 +215,7 @@ TEST_F(PurchaseTest, AReloadBeforeTheDrainDoesNotCountTheCoinsTwice) {
   OpenShop();
   Press("Pack1");
   AwaitPopup(PURCHASE_SUCCESS);
-  PopupManager::instance().ShowPopup(CONNECTION_ERROR);
+  popups().ShowPopup(CONNECTION_ERROR);
   Accept(CONNECTION_ERROR);
   AwaitScene("Home");
   game.Wait(5);

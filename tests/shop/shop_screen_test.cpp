@@ -39,7 +39,7 @@ TEST_F(ShopScreenTest, ThePurchaserHoldsTheTilesOnlyWhileTheShopIsOpen) {
 
 TEST_F(ShopScreenTest, ANewOfferIsFlaggedAndRollsUpOnlyUntilItHasBeenSeen) {
   GoHome();
-  const std::vector<bool>& bullets = bar().shopNotifications->bulletInLoop;
+  const std::vector<bool>& bullets = marquee().shopNotifications->bulletInLoop;
   game.Wait(3);
   EXPECT_EQ(bullets, (std::vector{true, true}));
   EnterShop();
@@ -55,7 +55,7 @@ TEST_F(ShopScreenTest, ANewOfferIsFlaggedAndRollsUpOnlyUntilItHasBeenSeen) {
   game.Restart();
   GoHome();
   game.Wait(3);
-  EXPECT_EQ(bar().shopNotifications->bulletInLoop, (std::vector{false, true}));
+  EXPECT_EQ(marquee().shopNotifications->bulletInLoop, (std::vector{false, true}));
 }
 
 TEST_F(ShopScreenTest, TheOfferClockSurvivesTheBackgroundAndEndsWithOneRefresh) {

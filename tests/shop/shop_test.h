@@ -11,16 +11,12 @@ namespace zerrow {
 // A new player, with 100,000 coins, a free bag and a day of offers ahead.
 class ShopTest : public GameTest {
  protected:
-  using PopupType = PopupManager::PopupType;
-
   static constexpr int kStartingCoins = 100'000;
   static constexpr double kMinute = 60;
   static constexpr double kHour = 60 * kMinute;
 
-  static MarqueeManager& bar() { return MarqueeManager::instance(); }
-  static std::optional<PopupType> popup() { return PopupManager::instance().shownType(); }
   static bool IsLocked() {
-    return Purchaser::instance().m_PurchaseInProgress || !bar().btnsInteractables;
+    return Purchaser::instance().m_PurchaseInProgress || !marquee().btnsInteractables;
   }
   SandboxStore& store() { return game.installation().store; }
 
@@ -41,13 +37,10 @@ class ShopTest : public GameTest {
     EnterShop();
   }
 
-  void AwaitPopup(PopupType type) {
-    Await(std::string(ToString(type)), [type] { return popup() == type; });
-  }
   void Accept(PopupType type) {
     AwaitPopup(type);
     Press("Accept");
-    Await("the popup to go", [] { return PopupManager::instance().IsIdle(); });
+    Await("the popup to go", [] { return popups().IsIdle(); });
   }
   void AwaitRelease() {
     Await(

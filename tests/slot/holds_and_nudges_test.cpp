@@ -167,8 +167,8 @@ TEST_F(HoldsTest, AFlowThatEndsDuringThePlayGivesBackPlayButNoWayOut) {
   Open();
   Spin("holds");
   AwaitOffer("Hold1");
-  MarqueeManager::instance().SetButtonsInteractables(false);
-  MarqueeManager::instance().SetButtonsInteractables(true);
+  marquee().SetButtonsInteractables(false);
+  marquee().SetButtonsInteractables(true);
   EXPECT_FALSE(game.Control("TopBar/Shop"));
   Press("Play");
   PlayOut();

@@ -27,7 +27,7 @@ class RouletteTest : public MetersFixture {
 };
 
 TEST_F(RouletteTest, StepsUntilStopAndThenLandsOnTheServersChoice) {
-  Open(View::Left);
+  Open(Cabinet::TopLeft);
   Spin("shootingGalleryMinigame");
   Await("the panel", [] { return roulette()._leftMinigames->activeSelf(); });
   EXPECT_FALSE(main()._tiradaTerminada()) << "STOP is offered before the stepping";
@@ -47,7 +47,7 @@ TEST_F(RouletteTest, StepsUntilStopAndThenLandsOnTheServersChoice) {
 }
 
 TEST_F(RouletteTest, AStopOnTheChosenIconStepsNoFurther) {
-  Open(View::Right);
+  Open(Cabinet::TopRight);
   Spin("wantedMinigame");
   AwaitStepping();
   Await("the last icon", [] { return Icons() == ".. ..#"; });
@@ -60,7 +60,7 @@ TEST_F(RouletteTest, AStopOnTheChosenIconStepsNoFurther) {
 }
 
 TEST_F(RouletteTest, AMinigameOfTheOtherPanelStillLaunches) {
-  Open(View::Left);
+  Open(Cabinet::TopLeft);
   SpinMislabelled("shootingGalleryMinigame", "wantedMinigame");
   AwaitStepping();
   Press("Play");

@@ -17,7 +17,7 @@ TEST_F(PlayCycleTest, SpinChargesOnceAndStopsTheReelsInOrder) {
   backend().ForceNextSpin("nothing");
   game.Down(*game.Locate("Play"));
   EXPECT_EQ(state().bank, bank - state().bet);
-  EXPECT_FALSE(MarqueeManager::instance().btnsInteractables);
+  EXPECT_FALSE(marquee().btnsInteractables);
 
   const auto landed = [](int reel) {
     return [reel] { return reels()._bottomReelLine[reel]->activeSelf(); };
@@ -36,7 +36,7 @@ TEST_F(PlayCycleTest, SpinChargesOnceAndStopsTheReelsInOrder) {
 }
 
 TEST_F(PlayCycleTest, ShortOfCoinsOrBonosNothingIsChargedAndPlayStaysOnOffer) {
-  Open(View::Right, 40);
+  Open(Cabinet::TopRight, 40);
   using enum PopupManager::PopupType;
   const int64_t cost = 2 * state().bet / state().minBet();
   for (const auto& [bank, bonos, popup] :
@@ -46,7 +46,7 @@ TEST_F(PlayCycleTest, ShortOfCoinsOrBonosNothingIsChargedAndPlayStaysOnOffer) {
     state().bonos = bonos;
     Press("Play");
     game.Wait(1);
-    EXPECT_EQ(PopupManager::instance().shownType(), popup);
+    EXPECT_EQ(popups().shownType(), popup);
     EXPECT_EQ(state().bank, bank);
     EXPECT_EQ(state().bonos, bonos);
     Press("Close");
@@ -136,7 +136,7 @@ TEST_F(PlayCycleTest, LadderAnsweredInItsFirstFrameStillEnds) {
 }
 
 TEST_F(PlayCycleTest, BigWinShowsOnlyWhenTheServerSaysSo) {
-  Open(View::Left);
+  Open(Cabinet::TopLeft);
   for (const bool jackpot : {false, true}) {
     Spin("bigWin", [=](Reply& reply) { reply["jackpot"] = jackpot; });
     const double seconds = SecondsUntil([] { return slot::Hud().IsDoubleHUDActive(); });
@@ -147,7 +147,7 @@ TEST_F(PlayCycleTest, BigWinShowsOnlyWhenTheServerSaysSo) {
 }
 
 TEST_F(PlayCycleTest, OddRepliesStillEndThePlay) {
-  Open(View::Left, 2000);
+  Open(Cabinet::TopLeft, 2000);
   const struct {
     const char* outcome;
     const char* pointer;
@@ -173,7 +173,7 @@ TEST_F(PlayCycleTest, OddRepliesStillEndThePlay) {
 }
 
 TEST_F(PlayCycleTest, RouletteTakesNoPressUntilItIsStepping) {
-  Open(View::Right);
+  Open(Cabinet::TopRight);
   Spin("wantedMinigame");
   const auto& roulette = InScene<MinigameSelector>();
   Await("the roulette", [&] { return roulette.sorteoCanContinue; });
@@ -186,7 +186,7 @@ TEST_F(PlayCycleTest, RouletteTakesNoPressUntilItIsStepping) {
   Press("Play");
   AwaitScene("SeBuscaMinigame");
   EXPECT_EQ(PlaysSent(), 1);
-  EXPECT_FALSE(MarqueeManager::instance().marqueeIsShowing);
+  EXPECT_FALSE(marquee().marqueeIsShowing);
 }
 
 TEST_F(PlayCycleTest, UnknownMinigameLeadsToAUsableHome) {

@@ -33,16 +33,17 @@ class PlayTrapTest : public MetersFixture {
 
 TEST_F(PlayTrapTest, EachKindOfPresetPostsItsBody) {
   const struct {
-    View view;
+    Cabinet view;
     std::string preset, sent;
   } cases[] = {
-      {View::Bottom, "Preset13",
+      {Cabinet::Bottom, "Preset13",
        R"(playtrap {"lines":1,"betsPerLine":1000,)"
        R"("payLoad":{"TrapDistribution":40,"TrapMode":0,"ForceProgressivePrize":1}})"},
-      {View::Bottom, "Preset2",
+      {Cabinet::Bottom, "Preset2",
        R"(playtrap {"lines":1,"betsPerLine":1000,"payLoad":{"TrapDistribution":9,"TrapMode":1}})"},
-      {View::Left, "Preset23", R"(playtoptrap {"lines":5,"betsPerLine":200,"result":[0,3,3]})"},
-      {View::Right, "Preset9",
+      {Cabinet::TopLeft, "Preset23",
+       R"(playtoptrap {"lines":5,"betsPerLine":200,"result":[0,3,3]})"},
+      {Cabinet::TopRight, "Preset9",
        R"(playtopalternativetrap {"lines":5,"betsPerLine":200,)"
        R"("payLoad":{"TrapDistribution":30,"TrapMode":0,"ForceDirectPrize":1}})"},
   };
@@ -91,7 +92,7 @@ TEST_F(PlayTrapTest, AForcedPlayStillNeedsCoins) {
   Press("Preset10");
   game.Wait(1);
   EXPECT_EQ(Sent(), "");
-  EXPECT_EQ(PopupManager::instance().shownType(), PopupManager::PopupType::NO_CREDITS);
+  EXPECT_EQ(popups().shownType(), PopupManager::PopupType::NO_CREDITS);
 }
 
 struct PlayTrapInProductionTest : PlayTrapTest {

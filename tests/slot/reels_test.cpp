@@ -109,7 +109,7 @@ TEST_F(ReelsTest, BottomBlinkFollowsTheNudgesAndEndsUnlit) {
 }
 
 TEST_F(ReelsTest, FiveLinesBlinkEachCellOnceAndKeepTheFigures) {
-  Open(View::Right);
+  Open(Cabinet::TopRight);
   const std::vector<int> before = ShownGrid();
   const RoutineHandle blink = reels().StartRoutine(
       reels().ArrayFiguresBlink({1, 4, 7, 0, 3, 6, 0, 4, 8, 2, 4, 6, 2, 5, 8}));
@@ -119,7 +119,7 @@ TEST_F(ReelsTest, FiveLinesBlinkEachCellOnceAndKeepTheFigures) {
 }
 
 TEST_F(ReelsTest, TopLinesLightInTurnAndTheirNumbersAddUp) {
-  Open(View::Left);
+  Open(Cabinet::TopLeft);
   const auto lit = [](const std::vector<Image*>& images) {
     std::string text;
     for (const Image* image : images) text += image->enabled() ? '#' : '.';
@@ -138,7 +138,7 @@ TEST_F(ReelsTest, TopLinesLightInTurnAndTheirNumbersAddUp) {
 }
 
 TEST_F(ReelsTest, ChaseLightLandsOnTheWonFigureOrAnywhereWithoutIt) {
-  Open(View::Left);
+  Open(Cabinet::TopLeft);
   for (const int cell : {0, 1, 2, 3, 5, 6, 7, 8}) {
     std::vector grid(9, 2);
     grid[cell] = 1;

@@ -18,17 +18,13 @@ class SlotTest : public GameTest {
   using GameTest::GameTest;
   using Reply = nlohmann::json;
   using enum StatusType;
-  enum class View { Bottom, Left, Right };
 
   static MainScript& main() { return InScene<MainScript>(); }
   static ReelsManager& reels() { return InScene<ReelsManager>(); }
 
   // Starts the game in front of that cabinet, ready for a spin.
-  void Open(View view = View::Bottom, int bonos = 200) {
-    backend().SetBonos(bonos);
-    preferences().SetInt(GameStatus::kCameraIsUpKey, view != View::Bottom);
-    preferences().SetInt(GameStatus::kCameraIsTopRightKey, view == View::Right);
-    Enter("Main");
+  void Open(Cabinet cabinet = Cabinet::Bottom, int bonos = 200) {
+    SitAt(cabinet, bonos);
     AwaitIdle();
     game.Wait(1);
   }
@@ -48,7 +44,7 @@ class SlotTest : public GameTest {
 
   static bool IsIdle() {
     return Scenes::ActiveName() == "Main" && main()._tiradaTerminada() &&
-           MarqueeManager::instance().btnsInteractables;
+           marquee().btnsInteractables;
   }
   void AwaitIdle() { Await("the end of the play", IsIdle); }
 
@@ -60,10 +56,6 @@ class SlotTest : public GameTest {
       return IsIdle();
     };
     Await("the play to be played out", stopOrCollect, 180);
-  }
-
-  void AwaitOffer(const std::string& control) {
-    Await(control, [&] { return game.Control(control).has_value(); });
   }
 
   // Spins for one of the backend's forced outcomes, whose reply `edit` may change on the way.
@@ -88,12 +80,6 @@ class SlotTest : public GameTest {
     const uint64_t start = game.frames();
     Await("a timed step", condition);
     return static_cast<double>(game.frames() - start) / HeadlessGame::kFramesPerSecond;
-  }
-
-  static bool IsSounding(const std::string& clip) {
-    return std::ranges::any_of(AudioManager::instance().audioSources(), [&](AudioSource* source) {
-      return source->isPlaying() && source->clip.name() == clip;
-    });
   }
 
   // The id of the figure that an image shows in its normal form; 0 for anything else.

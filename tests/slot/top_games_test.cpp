@@ -9,14 +9,14 @@ using slot::Result;
 class TopGamesTest : public SlotTest {
  protected:
   // The view that the state, the stored keys and the panel all agree on.
-  void ExpectView(View view) {
-    const bool down = view == View::Bottom;
+  void ExpectView(Cabinet view) {
+    const bool down = view == Cabinet::Bottom;
     EXPECT_EQ(state().cameraIsDown, down);
     EXPECT_EQ(preferences().GetInt(GameStatus::kCameraIsUpKey), !down);
     EXPECT_EQ(preferences().GetInt(GameStatus::kCameraIsTopRightKey), !state().cameraIsTopLeft);
-    if (!down) EXPECT_EQ(state().cameraIsTopLeft, view == View::Left);
+    if (!down) EXPECT_EQ(state().cameraIsTopLeft, view == Cabinet::TopLeft);
     const Image* middle =
-        down ? reels().GetBottomReelImg(14) : reels().GetTopReelImg(4, view == View::Left);
+        down ? reels().GetBottomReelImg(14) : reels().GetTopReelImg(4, view == Cabinet::TopLeft);
     EXPECT_LT(middle->node().worldPosition().Length(), 50);
     EXPECT_EQ(game.Control("AutoNudge").has_value(), down);
   }
@@ -38,43 +38,43 @@ class TopGamesTest : public SlotTest {
 TEST_F(TopGamesTest, SwitchesReachEveryGameAndTheViewSurvivesARestart) {
   Open();
   Switch("GameSwitch");
-  ExpectView(View::Left);
+  ExpectView(Cabinet::TopLeft);
   Switch("TopSwitch");
-  ExpectView(View::Right);
+  ExpectView(Cabinet::TopRight);
   QuitAndComeBack();
   AwaitIdle();
-  ExpectView(View::Right);
+  ExpectView(Cabinet::TopRight);
   Switch("GameSwitch");
-  ExpectView(View::Bottom);
+  ExpectView(Cabinet::Bottom);
 
   state().bonos = 1;
   Switch("GameSwitch");
-  ExpectView(View::Left);
+  ExpectView(Cabinet::TopLeft);
 }
 
 TEST_F(TopGamesTest, WithoutBonosTheSwitchOnlyWarns) {
-  Open(View::Left, 0);
-  ExpectView(View::Bottom);
+  Open(Cabinet::TopLeft, 0);
+  ExpectView(Cabinet::Bottom);
   game.Tap("GameSwitch");
   game.Wait(0.6);
   EXPECT_TRUE(game.ShowsText("FALTAN BONOS"));
   const float height = main()._cambioApuestaText->node().localPosition.y;
   game.Tap("GameSwitch");
   EXPECT_GE(main()._cambioApuestaText->node().localPosition.y, height);
-  ExpectView(View::Bottom);
+  ExpectView(Cabinet::Bottom);
 }
 
 TEST_F(TopGamesTest, RunningOutOfBonosMovesLeftAndThenDown) {
-  Open(View::Right, 3);
+  Open(Cabinet::TopRight, 3);
   SpinAtLeastBet("nothing");
-  ExpectView(View::Left);
+  ExpectView(Cabinet::TopLeft);
   SpinAtLeastBet("nothing");
-  ExpectView(View::Bottom);
+  ExpectView(Cabinet::Bottom);
   ExpectBalanceOfServer();
 }
 
 TEST_F(TopGamesTest, FixedWildIsDrawnCountsDownAndSurvivesARestart) {
-  Open(View::Right);
+  Open(Cabinet::TopRight);
   Spin("fixedWild");
   AwaitOffer("Play");
   game.Wait(10);
@@ -101,7 +101,7 @@ TEST_F(TopGamesTest, FixedWildIsDrawnCountsDownAndSurvivesARestart) {
 }
 
 TEST_F(TopGamesTest, FixedWildTakesTheFigureOfItsLineAndGoesEvenWithAMeterPrize) {
-  Open(View::Left);
+  Open(Cabinet::TopLeft);
   Spin("fixedWild");
   PlayOut();
   const int cell = reels().wildHalvoryPosition;
@@ -118,7 +118,7 @@ TEST_F(TopGamesTest, FixedWildTakesTheFigureOfItsLineAndGoesEvenWithAMeterPrize)
 }
 
 TEST_F(TopGamesTest, StoppingAnotherDrawUsesNoSpinOfTheFixedWild) {
-  Open(View::Left);
+  Open(Cabinet::TopLeft);
   Spin("fixedWild");
   PlayOut();
   for (const auto& [draw, left] : {std::pair{"progressiveDraw", "2"}, {"minigame", "1"}}) {
@@ -131,7 +131,7 @@ TEST_F(TopGamesTest, StoppingAnotherDrawUsesNoSpinOfTheFixedWild) {
 }
 
 TEST_F(TopGamesTest, ProgressiveDrawShowsItsOwnGridAndThenThePrize) {
-  Open(View::Left);
+  Open(Cabinet::TopLeft);
   Spin("progressiveDraw");
   AwaitOffer("Play");
   EXPECT_EQ(ShownGrid(), slot::Features().progressive->grid);
