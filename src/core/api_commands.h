@@ -25,7 +25,7 @@ class APICommands {
   static GameRequest PrepareGetInitStatus();
   static GameRequest PrepareGetPing();
   static GameRequest PrepareGetRecurring();
-  // For the notification that the sequencer is showing.
+  // For the notification whose popup is up.
   static GameRequest PrepareDeleteNotification();
   // For a caller that holds the id, which stays right when a status refresh replaces the list.
   static GameRequest PrepareDeleteNotification(const std::string& idNotification);

@@ -22,7 +22,7 @@ class SignalRManager;
 class UserLogin;
 struct KeyChainID;
 
-// The hub of the client. It owns the play state, the server's records and the REST clients, and
+// The centre of the client. It owns the play state, the server's records and the REST clients, and
 // runs the connection probe, the start-up chain, the status refresh and the reloads.
 //
 // Records are empty until their reply has come, and an unusable reply never replaces one. A usable

@@ -8,7 +8,7 @@ namespace zerrow {
 
 // The wanted (se busca) game. A highlight roams over the free members of the current bet's gang;
 // wherever STOP finds it, the member that the server has chosen is caught. Nothing is posted. A
-// member other than the boss is marked as arrested in the hub's wanted record.
+// member other than the boss is marked as arrested in `GameManager`'s wanted record.
 class SeBuscaManager final : public RoamingMinigame {
  public:
   SeBuscaManager() : RoamingMinigame(0.1f, 0.3f) {}

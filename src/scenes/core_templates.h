@@ -5,7 +5,7 @@
 
 namespace zerrow {
 
-// The hub and the tracking services.
+// `GameManager` and the tracking services.
 void RegisterCoreTemplates(Resources& resources, const GameConfig& config);
 
 }  // namespace zerrow

@@ -13,8 +13,8 @@ class InputField;
 class MainScript;
 struct PlayTrapRequest;
 
-// A tester's popup that starts plays whose outcome the backend forces. The
-// numbers mean something only to the backend. In every other way such a play is an ordinary one.
+// A tester's popup that starts plays whose outcome the backend forces. The numbers mean something
+// only to the backend. In every other way such a play is an ordinary one.
 class PlayTrapManager final : public Component {
  public:
   MainScript* _mainScript = nullptr;
