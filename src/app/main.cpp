@@ -15,10 +15,13 @@ namespace zerrow {
 namespace {
 
 constexpr int kLargeBlockBytes = 128 * 1024;
+constexpr int kSpareBytes = 16 * 1024 * 1024;
 
 void Play(const AppConfig& config, const std::string& dataDir) {
   // Left to adapt, the allocator would keep the memory of pictures that have been freed.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  // The small blocks that each frame takes and frees must not go back to the system every time.
+  mallopt(M_TRIM_THRESHOLD, kSpareBytes);
 
   Window window("Zerrow");
   const auto audio = OpenMixerOutput();

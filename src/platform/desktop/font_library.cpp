@@ -82,23 +82,28 @@ FontLibrary::Library::Library() {
   if (TTF_Init() != 0) ThrowSdlError("cannot start the font library");
 }
 
-FontLibrary::FontLibrary() {
-  for (size_t i = 0; i < std::size(kFontFiles); ++i) {
-    const std::string path = AssetPath(kFontFiles[i]);
-    Face& face = _faces.at(i);
-    for (FontPtr* font : {&face.forMeasuring, &face.forRendering}) {
-      font->reset(Checked(TTF_OpenFont(path.c_str(), kMeasuringSize), "cannot open " + path));
-      TTF_SetFontHinting(font->get(), TTF_HINTING_NONE);
-    }
-    face.capHeight = ExtentsOf(face.forMeasuring.get(), U'H').maxY / float{kMeasuringSize};
+TTF_Font* FontLibrary::Face::At(int pixelSize) {
+  if (std::exchange(size, pixelSize) != pixelSize) TTF_SetFontSize(font.get(), pixelSize);
+  return font.get();
+}
+
+FontLibrary::Face& FontLibrary::FaceOf(Font font) {
+  const auto index = static_cast<size_t>(font);
+  Face& face = _faces[index];
+  if (!face.font) {
+    const std::string path = AssetPath(kFontFiles[index]);
+    face.font.reset(Checked(TTF_OpenFont(path.c_str(), kMeasuringSize), "cannot open " + path));
+    TTF_SetFontHinting(face.font.get(), TTF_HINTING_NONE);
+    face.capHeight = ExtentsOf(face.At(kMeasuringSize), U'H').maxY / float{kMeasuringSize};
   }
+  return face;
 }
 
 float FontLibrary::Advance(Font font, char32_t letter) {
   Face& face = FaceOf(font);
   const auto [entry, isNew] = face.advances.try_emplace(letter);
   if (isNew) {
-    entry->second = ExtentsOf(face.forMeasuring.get(), letter).advance / float{kMeasuringSize};
+    entry->second = ExtentsOf(face.At(kMeasuringSize), letter).advance / float{kMeasuringSize};
     if (font == Font::Display) entry->second += kDisplayTracking;
   }
   return entry->second;
@@ -111,7 +116,7 @@ float FontLibrary::Kerning(Font font, char32_t left, char32_t right) {
   const auto [entry, isNew] = face.kernings.try_emplace({left, right});
   if (isNew) {
     const auto width = [&](const std::u32string& letters) {
-      return ShapedWidth(face.forMeasuring.get(), letters);
+      return ShapedWidth(face.At(kMeasuringSize), letters);
     };
     const int difference = width({left, right}) - width({left}) - width({right}) + width({});
     entry->second = difference / float{kMeasuringSize};
@@ -121,9 +126,7 @@ float FontLibrary::Kerning(Font font, char32_t left, char32_t right) {
 
 GlyphBitmap FontLibrary::Render(const Glyph& glyph) {
   Face& face = FaceOf(glyph.font);
-  TTF_Font* font = face.forRendering.get();
-  if (std::exchange(face.renderingSize, glyph.size) != glyph.size)
-    TTF_SetFontSize(font, glyph.size);
+  TTF_Font* font = face.At(glyph.size);
   const SurfacePtr line(TTF_RenderGlyph32_Blended(font, glyph.code, {255, 255, 255, 255}));
   if (!line) return {};
 

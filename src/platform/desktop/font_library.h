@@ -24,8 +24,6 @@ struct GlyphBitmap {
 // The game's typefaces: their measures, remembered, and their letters, rendered on request.
 class FontLibrary final : public FontMetrics {
  public:
-  FontLibrary();
-
   float Advance(Font font, char32_t letter) override;
   float Kerning(Font font, char32_t left, char32_t right) override;
   float CapHeight(Font font) override { return FaceOf(font).capHeight; }
@@ -41,15 +39,17 @@ class FontLibrary final : public FontMetrics {
   };
 
   struct Face {
-    FontPtr forMeasuring;
-    FontPtr forRendering;
-    int renderingSize = 0;
+    TTF_Font* At(int pixelSize);
+
+    FontPtr font;
+    int size = 0;
     float capHeight = 0;
     std::map<char32_t, float> advances;
     std::map<std::pair<char32_t, char32_t>, float> kernings;
   };
 
-  Face& FaceOf(Font font) { return _faces[static_cast<size_t>(font)]; }
+  // Opening a font is slow, so each waits for its first use.
+  Face& FaceOf(Font font);
 
   Library _library;
   std::array<Face, 3> _faces;

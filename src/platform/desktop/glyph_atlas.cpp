@@ -1,15 +1,24 @@
 #include "platform/desktop/glyph_atlas.h"
 
+#include <utility>
+
 namespace zerrow {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr size_t kMostPages = 6;
+constexpr size_t kMostPages = 8;
 // Clear pixels round each letter, so that filtering never picks up a neighbour.
 constexpr int kPadding = 2;
 constexpr Uint32 kClearWhite = 0x00ffffff;
 
 }  // namespace
+
+void GlyphAtlas::Trim(Vec2 screenSize) {
+  // Letters grow with the screen, and the largest must fit on a page.
+  const int pageSide = screenSize.y > 1024 ? 1024 : 512;
+  if (std::exchange(_pageSide, pageSide) == pageSide && _pages.size() <= kMostPages) return;
+  _pages.clear();
+  _entries.clear();
+}
 
 GlyphAtlas::Entry GlyphAtlas::Get(const Glyph& glyph) {
   if (const auto known = _entries.find(glyph); known != _entries.end()) return known->second;
@@ -21,12 +30,13 @@ GlyphAtlas::Entry GlyphAtlas::Get(const Glyph& glyph) {
 GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphBitmap& bitmap) {
   const int width = bitmap.width + 2 * kPadding;
   const int height = bitmap.height + 2 * kPadding;
-  if (bitmap.coverage.empty() || std::max(width, height) > kPageSide) return {};
+  if (bitmap.coverage.empty() || std::max(width, height) > _pageSide) return {};
 
   std::vector<Uint32> pixels(static_cast<size_t>(width) * height, kClearWhite);
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
-      pixels[(y + kPadding) * width + x + kPadding] |= Uint32{bitmap.coverage[y * bitmap.width + x]} << 24;
+      pixels[(y + kPadding) * width + x + kPadding] |= Uint32{bitmap.coverage[y * bitmap.width + x]}
+                                                       << 24;
     }
   }
   const SDL_Rect place = Reserve(width, height);
@@ -36,18 +46,16 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphBitmap& bitmap) {
   const Vec2 size{bitmap.width + 2.f, bitmap.height + 2.f};
   const Vec2 corner{bitmap.left - 1.f, bitmap.top + 1.f - size.y};
   const Vec2 texel{place.x + kPadding - 1.f, place.y + kPadding - 1.f};
-  return {_pages.back().get(), {corner, corner + size}, {texel / kPageSide, (texel + size) / kPageSide}};
+  return {_pages.back().get(),
+          {corner, corner + size},
+          {texel / _pageSide, (texel + size) / _pageSide}};
 }
 
 SDL_Rect GlyphAtlas::Reserve(int width, int height) {
-  if (_row.w + width > kPageSide) _row = {0, _row.y + _row.h, 0, 0};
-  if (_pages.empty() || _row.y + height > kPageSide) {
-    if (_pages.size() == kMostPages) {
-      _pages.clear();
-      _entries.clear();
-    }
+  if (_row.w + width > _pageSide) _row = {0, _row.y + _row.h, 0, 0};
+  if (_pages.empty() || _row.y + height > _pageSide) {
     SDL_Texture* page = Checked(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                  SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide),
+                                                  SDL_TEXTUREACCESS_STATIC, _pageSide, _pageSide),
                                 "cannot make a texture");
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
     _pages.emplace_back(page);

@@ -7,8 +7,8 @@
 
 namespace zerrow {
 
-// Rendered letters, packed in rows on a few textures. When those are full it starts afresh, so its
-// memory is bounded whatever is shown.
+// Rendered letters, packed in rows on a few textures. When they grow too many it starts afresh,
+// so its memory is bounded whatever is shown.
 class GlyphAtlas {
  public:
   struct Entry {
@@ -19,6 +19,8 @@ class GlyphAtlas {
 
   GlyphAtlas(SDL_Renderer* renderer, FontLibrary& fonts) : _renderer(renderer), _fonts(fonts) {}
 
+  // Called before each frame. Entries are good until the next call.
+  void Trim(Vec2 screenSize);
   Entry Get(const Glyph& glyph);
 
   size_t rendered() const { return _rendered; }
@@ -31,6 +33,7 @@ class GlyphAtlas {
   FontLibrary& _fonts;
   std::vector<TexturePtr> _pages;
   std::map<Glyph, Entry> _entries;
+  int _pageSide = 0;
   SDL_Rect _row = {};  // the part of the last page's last row that is in use
   size_t _rendered = 0;
 };

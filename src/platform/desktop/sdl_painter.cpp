@@ -9,9 +9,11 @@
 namespace zerrow {
 namespace {
 
-// Long enough for a scene to load and use what was prepared for it.
-constexpr uint64_t kGraceFrames = 30;
-constexpr float kBudgetInScreens = 7;
+// How long an unused picture is kept whatever the budget: a backdrop just long enough for its scene
+// to load, and a smaller one long enough to come round again.
+constexpr uint64_t kBackdropGraceFrames = 30;
+constexpr uint64_t kGraceFrames = 1800;
+constexpr size_t kBudgetInScreens = 6;
 // A picture this large is worth the cheapest filter that shows it right.
 constexpr int kLargePicturePixels = 128 * 128;
 // Shows beside the backgrounds on a screen of a shape that they do not cover.
@@ -82,12 +84,17 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : _renderer(renderer), _glyphs(re
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
-void SdlPainter::DrawFrame() {
-  ++_frame;
+void SdlPainter::Clear() {
   _appliedClip = {};
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, kGround.r, kGround.g, kGround.b, kGround.a);
   SDL_RenderClear(_renderer);
+}
+
+void SdlPainter::DrawFrame() {
+  ++_frame;
+  _glyphs.Trim(Screen::Size());
+  Clear();
   DrawStage(*this);
   Evict();
 }
@@ -108,14 +115,16 @@ SDL_Texture* SdlPainter::TextureOf(const Raster& raster) {
 }
 
 void SdlPainter::Evict() {
-  const auto budget = static_cast<size_t>(kBudgetInScreens * Screen::Size().x * Screen::Size().y);
-  while (_cachedPixels > budget) {
-    const auto oldest = std::min_element(
-        _pictures.begin(), _pictures.end(),
-        [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    if (oldest->second.lastUsed + kGraceFrames > _frame) return;
-    _cachedPixels -= oldest->second.pixels;
-    _pictures.erase(oldest);
+  const auto screen = static_cast<size_t>(Screen::Size().x * Screen::Size().y);
+  const auto keptUntil = [screen](const auto& entry) {
+    const bool isBackdrop = entry.second.pixels > screen / 4;
+    return entry.second.lastUsed + (isBackdrop ? kBackdropGraceFrames : kGraceFrames);
+  };
+  while (_cachedPixels > kBudgetInScreens * screen) {
+    const auto stalest = std::ranges::min_element(_pictures, {}, keptUntil);
+    if (keptUntil(*stalest) > _frame) return;
+    _cachedPixels -= stalest->second.pixels;
+    _pictures.erase(stalest);
   }
 }
 

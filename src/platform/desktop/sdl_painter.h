@@ -14,6 +14,7 @@ class SdlPainter final : public Painter {
  public:
   explicit SdlPainter(SDL_Renderer* renderer);
 
+  void Clear();
   // Clears the target and draws the stage on it.
   void DrawFrame();
 

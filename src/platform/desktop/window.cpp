@@ -114,13 +114,21 @@ void Window::Parts::Forward(const SDL_Event& event, Runtime& runtime) const {
   }
 }
 
-Window::Window(const std::string& title) : _parts(std::make_unique<Parts>(title)) {}
+Window::Window(const std::string& title) : _parts(std::make_unique<Parts>(title)) {
+  // Or the window would show whatever lay under it while the rest of the program starts.
+  _parts->painter.Clear();
+  SDL_RenderPresent(_parts->renderer.get());
+}
+
 Window::~Window() = default;
 
 Vec2 Window::pixelSize() const { return _parts->PixelSize(); }
 Painter& Window::painter() { return _parts->painter; }
 
 void Window::Run(Runtime& runtime) {
+  // With nothing to show yet, there is no reason to pace the first scene's load.
+  while (Scenes::IsLoading()) runtime.Step(0);
+
   auto lastFrame = SteadyClock::now();
   auto nextFrame = lastFrame;
   while (!runtime.frame().quitRequested) {
