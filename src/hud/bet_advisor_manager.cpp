@@ -30,7 +30,8 @@ float BetAdvisorManager::HIDDEN_Y() { return SpotInView().hiddenY; }
 
 Routine BetAdvisorManager::WriteMinBet() {
   co_await UntilGameIsLoaded();
-  if (GameManager::instance().HasMissions()) _minBet->SetText(Brelix::IntToFormatString(BetAt(MissionBetIndex())));
+  if (GameManager::instance().HasMissions())
+    _minBet->SetText(Brelix::IntToFormatString(BetAt(MissionBetIndex())));
 }
 
 Routine BetAdvisorManager::DisplayToaster() {

@@ -12,7 +12,8 @@ void UserLogin::Start() {
   if (game.userIsSet) return;
 
   PushService& push = *services().push;
-  push.Initialize(game.config.pushAppId, PushService::InFocusDisplay::SystemNotification, PushService::Observers());
+  push.Initialize(game.config.pushAppId, PushService::InFocusDisplay::SystemNotification,
+                  PushService::Observers());
   push.GetPermissionSubscriptionState();
   Brelix::Log("Setting User ID...");
   push.RequestIds([self = Ref(this)](const std::string& playerId, const std::string&) {

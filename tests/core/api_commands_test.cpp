@@ -69,7 +69,9 @@ TEST_F(RequestBuilders, TopPlaysFollowTheCamera) {
 }
 
 TEST_F(RequestBuilders, PayloadsComeAfterTheFieldsTheyExtend) {
-  const auto pick = [](const auto& body) { return APICommands::PrepareMinigamePlay(json::Write(body)); };
+  const auto pick = [](const auto& body) {
+    return APICommands::PrepareMinigamePlay(json::Write(body));
+  };
   const auto trap = [](const auto& body) {
     return APICommands::PreparePlayTrapDistribution(json::Write(body));
   };

@@ -7,9 +7,9 @@ namespace {
 class PlayState : public CoreTest {
  protected:
   void SetUp() override {
- GoHome();
- state().bet = 1000;
-}
+    GoHome();
+    state().bet = 1000;
+  }
 };
 
 TEST_F(PlayState, FeaturesRankInAFixedOrder) {
@@ -47,7 +47,8 @@ TEST_F(PlayState, QueriesTurnAtTheirThresholds) {
        R"("multipleProgressives":{"won":{"value":[]}})"},
       {&GameManager::HasWonProgressivePrize, R"("progressive":{"total":2,"won":2})",
        R"("progressive":{"total":2,"won":3})"},
-      {&GameManager::HasBatteriesProgressiveInBet, R"("multipleProgressives":{"counters":{"0":[]}})",
+      {&GameManager::HasBatteriesProgressiveInBet,
+       R"("multipleProgressives":{"counters":{"0":[]}})",
        R"("multipleProgressives":{"counters":{"1000":[]}})"},
       {&GameManager::HasTopProgressiveRight, R"("multipleProgressives":{"counters":{"0":[]}})",
        R"("multipleProgressives":{"counters":{"1":[]}})"},

@@ -85,8 +85,9 @@ TEST_F(FigureCatalogue, EveryFigureHasBothItsSprites) {
   EXPECT_THAT(images.dictFigureAssets.Ids(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12));
   EXPECT_THAT(images.dictTopLeftFigureAssets.Ids(), ElementsAre(1, 2, 3, 5, 6, 8, 9, 11, 12, 13));
   EXPECT_EQ(images.dictTopRightFigureAssets.Ids(), images.dictTopLeftFigureAssets.Ids());
-  for (const FigureTable* table : {&images.dictFigureAssets, &images.dictTopLeftFigureAssets,
-                                   &images.dictTopRightFigureAssets, &images.dictUpOrBonusFigures}) {
+  for (const FigureTable* table :
+       {&images.dictFigureAssets, &images.dictTopLeftFigureAssets, &images.dictTopRightFigureAssets,
+        &images.dictUpOrBonusFigures}) {
     for (const auto& [id, figure] : *table) {
       EXPECT_TRUE(images.NormalSprite(*table, id) && images.ShiningSprite(*table, id))
           << figure.spriteName;

@@ -64,7 +64,8 @@ TEST_F(CrossFireTest, AnIdleTurnRunsTheDialOutAndShootsTheFifthCharacter) {
   EXPECT_TRUE(IsSounding("crossfire/time_up"));
   EXPECT_FLOAT_EQ(manager._cronoFillingBg->fillAmount, 1);
 
-  Await("the reward to blink", [this] { return game.Text("Reward3/Value").empty(); }, 1);
+  Await(
+      "the reward to blink", [this] { return game.Text("Reward3/Value").empty(); }, 1);
   Await("the dial's reset", [&] { return manager._cronoFillingBg->fillAmount == 0; });
   EXPECT_EQ(game.Text("Coins/Value"), "2.500");
   EXPECT_EQ(game.Text("Bullets/Value"), "");

@@ -49,8 +49,8 @@ TEST_P(WantedPlayTest, PaysThePosterOfEachMemberCaughtUntilTheBossEndsTheGang) {
 
     jailed.insert(caught);
     EXPECT_EQ(Shown(manager.evilManCaptured), jailed);
-    EXPECT_EQ(Collect(), prize.type == 1 ? Winnings{.bonos = poster}
-                                         : Winnings{.coins = poster * 1000});
+    EXPECT_EQ(Collect(),
+              prize.type == 1 ? Winnings{.bonos = poster} : Winnings{.coins = poster * 1000});
     if (caught == 0) jailed.clear();
     EXPECT_EQ(Arrested(), jailed);
     EXPECT_TRUE(Picks().empty());
@@ -97,7 +97,8 @@ TEST_F(WantedTest, CatchingTheBossLeavesTheRecordAloneAndPausesWhileMuted) {
   game.Wait(1.9);
   EXPECT_TRUE(Arrested().empty());
   EXPECT_FALSE(Scenes::IsLoading());
-  Await("the slot", [] { return Scenes::ActiveName() == "Main"; }, 1);
+  Await(
+      "the slot", [] { return Scenes::ActiveName() == "Main"; }, 1);
 }
 
 TEST_F(WantedTest, WithEveryoneArrestedTheHighlightRestsAndStopStillEndsTheGame) {

@@ -90,7 +90,10 @@ TEST_F(AnimationTest, AWorldMoveSeesThroughItsParents) {
 
 TEST_F(AnimationTest, AnAnimatorFollowsItsParametersAndRaisesEachEventOnce) {
   auto& animator = node.Add<Animator>();
-  animator.AddState("Open", 0.5f).AnimateTo(node.opacity, 0).OnEnd([&] { ++completions; }).Then("Spin");
+  animator.AddState("Open", 0.5f)
+      .AnimateTo(node.opacity, 0)
+      .OnEnd([&] { ++completions; })
+      .Then("Spin");
   animator.AddState("Spin", 1).Animate(node.rotation, 0, 360, {.ease = Ease::Linear}).Loop();
   animator.AddState("Shut", 0.5f).AnimateTo(node.opacity, 1);
   animator.OnBool("Locked", true, "Shut");

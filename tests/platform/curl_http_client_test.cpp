@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-
 #include "tests/support/real_time.h"
 
 namespace zerrow {
@@ -98,7 +97,10 @@ class CurlClient : public testing::Test {
 
 TEST_F(CurlClient, CarriesVerbHeadersAndBodyBothWays) {
   port.Listen();
-  Send({HttpMethod::Post, port.Url() + "a/%2E%2E/b", {{"One", "1\r\nForged: x"}, {"Two", ""}}, "{ñ}"});
+  Send({HttpMethod::Post,
+        port.Url() + "a/%2E%2E/b",
+        {{"One", "1\r\nForged: x"}, {"Two", ""}},
+        "{ñ}"});
   const std::string request = AwaitRequest("\r\n\r\n{ñ}");
   EXPECT_TRUE(request.starts_with("POST /a/%2E%2E/b HTTP/1.1\r\n")) << request;
   EXPECT_THAT(request, HasSubstr("\r\nOne: 1Forged: x\r\nTwo:\r\n"));

@@ -47,13 +47,28 @@ TEST(Json, ForgivesWhatLeavesNoDoubt) {
 
 TEST(Json, GivesNoRecordForAnythingElse) {
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-  for (const std::string& text : std::vector<std::string>{
-           "", "null", "[]", "3", "<html>", R"({"count":1)", R"({"count":2147483648})",
-           R"({"count":1.5})", R"({"count":"1x"})", R"({"count":[]})", R"({"big":1e300})",
-           R"({"big":18446744073709551615})", R"({"price":1e999})", R"({"price":"nan"})",
-           R"({"flag":"yes"})", R"({"name":{}})", R"({"when":"soon"})", R"({"child":4})",
-           R"({"rows":[1]})", R"({"byId":{"one":{}}})", "{\"name\":\"\xff\"}",
-           R"({"raw":)" + deep + "}"}) {
+  for (const std::string& text : std::vector<std::string>{"",
+                                                          "null",
+                                                          "[]",
+                                                          "3",
+                                                          "<html>",
+                                                          R"({"count":1)",
+                                                          R"({"count":2147483648})",
+                                                          R"({"count":1.5})",
+                                                          R"({"count":"1x"})",
+                                                          R"({"count":[]})",
+                                                          R"({"big":1e300})",
+                                                          R"({"big":18446744073709551615})",
+                                                          R"({"price":1e999})",
+                                                          R"({"price":"nan"})",
+                                                          R"({"flag":"yes"})",
+                                                          R"({"name":{}})",
+                                                          R"({"when":"soon"})",
+                                                          R"({"child":4})",
+                                                          R"({"rows":[1]})",
+                                                          R"({"byId":{"one":{}}})",
+                                                          "{\"name\":\"\xff\"}",
+                                                          R"({"raw":)" + deep + "}"}) {
     EXPECT_FALSE(json::Read<Sample>(text)) << text.substr(0, 40);
   }
 }

@@ -22,7 +22,8 @@ TEST(SoundTest, ASoundLastsAsLongAsItsLongestVoiceAndHasItsPitch) {
 }
 
 TEST(SoundTest, AMistakeInTheTableNamesItsLine) {
-  for (const char* text : {"a\n  sine H4", "a\n  horn C4", "a\n  sine loud=1 C4", "a\na", "\n sine"}) {
+  for (const char* text :
+       {"a\n  sine H4", "a\n  horn C4", "a\n  sine loud=1 C4", "a\na", "\n sine"}) {
     EXPECT_THAT([&] { ParseSoundTable(text); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("line 2")));
   }

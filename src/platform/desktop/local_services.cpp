@@ -9,7 +9,9 @@ LocalPushService::LocalPushService(const std::string& dataDir)
     : _playerId(LoadOrCreateId(DataPath(dataDir, "push-player-id"), kGuidShape)),
       _log(DataPath(dataDir, "push.log")) {}
 
-void LocalPushService::Initialize(const std::string&, InFocusDisplay, Observers) { _isInitialized = true; }
+void LocalPushService::Initialize(const std::string&, InFocusDisplay, Observers) {
+  _isInitialized = true;
+}
 
 void LocalPushService::RequestIds(IdsCallback onIds) {
   _answers.Post([this, onIds = std::move(onIds)] { onIds(_playerId, /*token=*/""); });

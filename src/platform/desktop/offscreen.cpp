@@ -8,10 +8,10 @@ namespace zerrow {
 
 struct Offscreen::Parts {
   explicit Parts(Vec2 size)
-      : surface(Checked(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x),
-                                                       static_cast<int>(size.y), 32,
-                                                       SDL_PIXELFORMAT_RGB888),
-                        "cannot make a screen in memory")),
+      : surface(Checked(
+            SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
+                                           32, SDL_PIXELFORMAT_RGB888),
+            "cannot make a screen in memory")),
         renderer(Checked(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw in memory")),
         painter(renderer.get()) {}
 

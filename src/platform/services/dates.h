@@ -18,9 +18,9 @@ std::optional<DateTime> ParseDateTime(std::string_view text, Zone unnamedZone = 
 std::optional<TimeSpan> ParseTimeSpan(std::string_view text);
 
 // All of these write whole seconds. ParseDateTime reads the first three back.
-std::string FormatIsoDateTime(DateTime time);    // 2025-01-15T10:00:00Z
-std::string FormatLocalDateTime(DateTime time);  // 2025-01-15T11:00:00+01:00
-std::string FormatHttpDate(DateTime time);       // Wed, 15 Jan 2025 10:00:00 GMT
+std::string FormatIsoDateTime(DateTime time);      // 2025-01-15T10:00:00Z
+std::string FormatLocalDateTime(DateTime time);    // 2025-01-15T11:00:00+01:00
+std::string FormatHttpDate(DateTime time);         // Wed, 15 Jan 2025 10:00:00 GMT
 std::string FormatLongUtcDateTime(DateTime time);  // Wednesday, 15 January 2025 10:00:00
 std::string FormatLocalTime(DateTime time);        // 11:00:00
 std::string FormatTimeSpan(TimeSpan span);         // 04:00:00, -00:00:05, 2.03:00:00

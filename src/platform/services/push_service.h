@@ -45,7 +45,8 @@ class PushService : public Pollable {
   using IdsCallback = std::function<void(const std::string& playerId, const std::string& token)>;
   using PostCallback = std::function<void(bool posted, const std::string& answerJson)>;
 
-  virtual void Initialize(const std::string& appId, InFocusDisplay display, Observers observers) = 0;
+  virtual void Initialize(const std::string& appId, InFocusDisplay display,
+                          Observers observers) = 0;
   virtual SubscriptionState GetPermissionSubscriptionState() = 0;
   // Answered once the service is initialised and knows the player. The token may be empty.
   virtual void RequestIds(IdsCallback onIds) = 0;

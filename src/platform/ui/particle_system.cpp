@@ -33,7 +33,8 @@ void ParticleSystem::LateUpdate() {
     particle.velocity.y -= gravity * seconds;
     particle.position += particle.velocity * seconds;
   }
-  std::erase_if(_particles, [](const Particle& particle) { return !(particle.age < particle.lifetime); });
+  std::erase_if(_particles,
+                [](const Particle& particle) { return !(particle.age < particle.lifetime); });
 }
 
 void ParticleSystem::Draw(const DrawContext& context) const {

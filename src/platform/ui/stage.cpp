@@ -20,7 +20,9 @@ struct Placement {
   Color tint;
   Rect clip;
 
-  Rect VisibleBounds(const Node& node) const { return toScreen.Bounds(node.rect()).Intersect(clip); }
+  Rect VisibleBounds(const Node& node) const {
+    return toScreen.Bounds(node.rect()).Intersect(clip);
+  }
 };
 
 // Calls `visit(node, placement)` back to front for what shows on the node's own canvas. A pressed
@@ -60,13 +62,15 @@ bool Shows(const Canvas& canvas) {
 
 template <class Visit>
 void WalkCanvases(std::vector<Canvas*> canvases, bool forDrawing, const Visit& visit) {
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   for (const Canvas* canvas : canvases) {
     if (!Shows(*canvas)) continue;
     const Transform view = canvas->ToScreen();
-    Walk(canvas->node(), {view * canvas->node().worldTransform(), view, kWhite, {{}, Screen::Size()}},
-         forDrawing, visit);
+    Walk(canvas->node(),
+         {view * canvas->node().worldTransform(), view, kWhite, {{}, Screen::Size()}}, forDrawing,
+         visit);
   }
 }
 
@@ -176,7 +180,8 @@ std::vector<VisibleText> VisibleTexts() {
   WalkCanvases(Canvas::All(), false, [&](Node& node, const Placement& placement) {
     if (placement.VisibleBounds(node).IsEmpty()) return;
     const auto add = [&](const Graphic& graphic, const std::string& text) {
-      if (!text.empty() && graphic.color.a * placement.tint.a > 0.01f) texts.push_back({&node, text});
+      if (!text.empty() && graphic.color.a * placement.tint.a > 0.01f)
+        texts.push_back({&node, text});
     };
     ForEachEnabled<Label>(node, [&](const Label& label) { add(label, label.text()); });
     ForEachEnabled<Image>(node, [&](const Image& image) {

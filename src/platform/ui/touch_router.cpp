@@ -86,7 +86,8 @@ void TouchRouter::Up() {
   const Ref<Node> touched = std::exchange(_touched, nullptr);
   const Handlers pressed = std::exchange(_pressed, {});
   Send(pressed, &PointerHandler::OnPointerUp, event);
-  if (touched && touched.get() == event.target) Send(pressed, &PointerHandler::OnPointerClick, event);
+  if (touched && touched.get() == event.target)
+    Send(pressed, &PointerHandler::OnPointerClick, event);
   Send(std::exchange(_dragged, {}), &PointerHandler::OnEndDrag, event);
 }
 
