@@ -53,6 +53,8 @@ TEST_F(HomeTest, ALaterVisitIsReadyAtOnceEvenFromBehindTheCurtain) {
   EXPECT_TRUE(game.Control("Play"));
   EXPECT_TRUE(marquee().btnsInteractables);
   EXPECT_EQ(InScene<HomeScript>()._loadingBarContainer->localPosition.y, -200);
+  game.Wait(1);
+  EXPECT_NE(game.Text("Tip"), "");
 }
 
 TEST_F(HomeTest, TheBackKeyAsksAboutLeavingButNeverDismissesAFailure) {

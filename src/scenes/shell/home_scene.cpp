@@ -79,8 +79,11 @@ void BuildPlayButton(Node& layer, HomeScript& home) {
 // The officer comes up once the street has settled under him.
 void BuildTips(Node& layer, HomeScript& home) {
   constexpr float kRestY = -680;
-  Node& corner = layer.AddChild("Tips", {0, kRestY - 1000});
-  Intro(corner, home).AnimateTo(corner.localPosition.y, kRestY, {0.7f, 1.5f, Ease::OutCubic});
+  // Built in place, since a later visit has no intro.
+  Node& corner = layer.AddChild("Tips", {0, kRestY});
+  Intro(corner, home)
+      .OnEnter([&corner] { corner.localPosition.y -= 1000; })
+      .AnimateTo(corner.localPosition.y, kRestY, {0.7f, 1.5f, Ease::OutCubic});
   theme::Picture(corner, "Officer", "common/officer", {385, 236}, {240, 336});
   Node& board = theme::Plate(corner, "Board", {1020, 160});
   theme::Paragraph(board, "Tip", "", {}, {930, 116}, 46, theme::kBoldText)
