@@ -25,6 +25,7 @@ void ReuseAddress(socket_t socket) {
 
 HttpsServer::HttpsServer(const ServerOptions& options)
     : _credentials(LoadOrMakeCredentials(options.dataDir)),
+      _onRequest(options.onRequest),
       _backend({.seed = options.seed, .dataDir = options.dataDir, .apiKey = _credentials.apiKey}),
       _server(std::make_unique<httplib::SSLServer>(_credentials.certificateFile.c_str(),
                                                    _credentials.keyFile.c_str())) {
@@ -67,6 +68,7 @@ void HttpsServer::Bind(int port) {
 
 Reply HttpsServer::Answer(const Request& request) {
   std::unique_lock lock(_mutex);
+  if (_onRequest) _onRequest(request);
   const auto deadline = std::chrono::steady_clock::now() + kLongestHold;
   Reply reply = _backend.Handle(request);
   while (reply.quiet && !_stopping && std::chrono::steady_clock::now() < deadline) {

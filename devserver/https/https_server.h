@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,6 +21,8 @@ struct ServerOptions {
   std::string dataDir;
   int port = 0;  // 0 picks a free one.
   std::uint64_t seed = 1;
+  // Hears each request before it is answered, on one of the server's threads, one at a time.
+  std::function<void(const Request&)> onRequest = {};
 };
 
 // A Backend behind HTTPS on the loopback address. It listens, on threads of its own, from its
@@ -46,6 +49,7 @@ class HttpsServer {
   Reply Answer(const Request& request);
 
   Credentials _credentials;
+  std::function<void(const Request&)> _onRequest;
   std::mutex _mutex;  // Guards the backend and _stopping.
   std::condition_variable _maybeNews;
   Backend _backend;

@@ -1,72 +1,14 @@
 #include "platform/desktop/curl_http_client.h"
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "tests/support/loopback_port.h"
 #include "tests/support/real_time.h"
 
 namespace zerrow {
 namespace {
 
 using testing::HasSubstr;
-
-// A loopback port that refuses connections until it listens, and then says only what it is told.
-class Port {
- public:
-  Port() {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
-    _number = ntohs(address.sin_port);
-  }
-
-  ~Port() {
-    HangUp();
-    close(_socket);
-  }
-
-  void Listen() const { listen(_socket, 8); }
-
-  std::string Url(const std::string& scheme = "http") const {
-    return scheme + "://127.0.0.1:" + std::to_string(_number) + "/";
-  }
-
-  // Takes in what has come, on any connection.
-  const std::string& Received() {
-    for (int peer; (peer = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
-      _peers.push_back(peer);
-    }
-    char bytes[4096];
-    for (const int peer : _peers) {
-      for (ssize_t count; (count = read(peer, bytes, sizeof bytes)) > 0;) {
-        _received.append(bytes, count);
-        _speaker = peer;
-      }
-    }
-    return _received;
-  }
-
-  void Answer(std::string_view text) {
-    _received.clear();
-    send(_speaker, text.data(), text.size(), MSG_NOSIGNAL);
-  }
-
-  void HangUp() {
-    for (const int peer : std::exchange(_peers, {})) close(peer);
-  }
-
- private:
-  int _socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-  int _number = 0;
-  std::vector<int> _peers;
-  int _speaker = -1;
-  std::string _received;
-};
 
 constexpr char kEmptyReply[] = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
 
@@ -91,7 +33,7 @@ class CurlClient : public testing::Test {
   }
 
   std::unique_ptr<HttpClient> client = std::make_unique<CurlHttpClient>();
-  Port port;
+  LoopbackPort port;
   std::optional<HttpResponse> response;
 };
 
