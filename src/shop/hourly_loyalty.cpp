@@ -98,6 +98,7 @@ Routine HourlyLoyalty::LoyaltyCountdown() {
     _recurringGO->timerText->SetText(CountdownText(_loyaltyCountdownTime));
     services().preferences->SetInt(kRedeemedKey, 1);
   }
+  _rewardCooldown = IntervalSeconds(_recurringTime);
   _isCheating = false;
   services().preferences->SetInt(kRedeemedKey, 0);
 }

@@ -183,6 +183,7 @@ Routine VideoAdsManager::VideoAdsCountdown() {
   }
   VideoAdAnimatorController();
   if (GetCurrentVideoAdState() != IS_ON_COOLDOWN) _tagTMP->SetText(kWatchTag);
+  _rewardCooldown = IntervalSeconds(_videoAdsTime);
 }
 
 Routine VideoAdsManager::ShowAd() {
