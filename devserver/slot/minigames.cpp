@@ -149,16 +149,50 @@ int Choices(const MinigameDraw& draw) {
   return draw.id == kParadeId ? kLineupPlaces : std::ssize(draw.rows.front());
 }
 
-// The shots must use up exactly the bullets given and won.
+// The bullets left after the first `taken[c]` shots at each column c, whatever their order.
+int BulletsLeft(const MinigameDraw& draw, const std::array<int, kGalleryColumns>& taken) {
+  int bullets = draw.bullets;
+  for (int column = 0; column < kGalleryColumns; ++column) {
+    for (int card = 0; card < taken[column]; ++card) bullets += draw.rows[column][card].bullets - 1;
+  }
+  return bullets;
+}
+
+// The shots must use up exactly the bullets given and won, in an order that could be played: the
+// game ends when the bullets run out, so a bullet card behind that point cannot have been reached.
 std::optional<Cards> GalleryCards(const MinigameDraw& draw, const std::vector<int>& shots) {
-  Cards hit;
+  constexpr int kSide = kGalleryCards + 1;
   for (int column = 0; column < kGalleryColumns; ++column) {
     if (shots[column] < 0 || shots[column] > kGalleryCards) return std::nullopt;
+  }
+  if (BulletsLeft(draw, {shots[0], shots[1], shots[2]}) != 0) return std::nullopt;
+
+  // Which counts of shots per column can be reached with a bullet in hand for every shot.
+  std::vector<bool> reached(kSide * kSide * kSide);
+  reached[0] = true;
+  const auto index = [](const std::array<int, kGalleryColumns>& at) {
+    return (at[0] * kSide + at[1]) * kSide + at[2];
+  };
+  std::array<int, kGalleryColumns> at{};
+  for (at[0] = 0; at[0] <= shots[0]; ++at[0]) {
+    for (at[1] = 0; at[1] <= shots[1]; ++at[1]) {
+      for (at[2] = 0; at[2] <= shots[2]; ++at[2]) {
+        if (!reached[index(at)] || BulletsLeft(draw, at) < 1) continue;
+        for (int column = 0; column < kGalleryColumns; ++column) {
+          if (at[column] == shots[column]) continue;
+          std::array<int, kGalleryColumns> next = at;
+          ++next[column];
+          reached[index(next)] = true;
+        }
+      }
+    }
+  }
+  if (!reached[index({shots[0], shots[1], shots[2]})]) return std::nullopt;
+
+  Cards hit;
+  for (int column = 0; column < kGalleryColumns; ++column) {
     hit.insert(hit.end(), draw.rows[column].begin(), draw.rows[column].begin() + shots[column]);
   }
-  int bullets = draw.bullets;
-  for (const Card& card : hit) bullets += card.bullets - 1;
-  if (bullets != 0) return std::nullopt;
   return hit;
 }
 

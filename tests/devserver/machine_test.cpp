@@ -1,3 +1,4 @@
+#include "devserver/slot/minigames.h"
 #include "tests/devserver/backend_fixture.h"
 
 namespace devserver {
@@ -81,6 +82,25 @@ TEST_F(MachineTest, RefusesAPickOutsideTheDraw) {
     const Json result = SpinFor(id, game);
     payload["playId"] = result["playId"];
     ExpectRefused(PickPath(result), Json({{"payLoad", payload}}).dump(), 403, 5);
+  }
+}
+
+// The pick gives only the shots per column, but a bullet card behind the last bullet is out of
+// reach.
+TEST(GalleryPickTest, TakesOnlyShotsThatCouldHaveBeenPlayedInSomeOrder) {
+  MinigameDraw draw{
+      .id = kGalleryId, .rows = std::vector(3, Cards(12, {.coins = 1})), .bullets = 2};
+  draw.rows[0][2].bullets = 1;  // the third card of the first column
+  draw.rows[1][0].bullets = 1;  // the first of the second
+  const std::pair<std::vector<int>, bool> cases[] = {
+      {{3, 0, 0}, false},  // two shots, and the game is over before the third card
+      {{3, 1, 0}, false},  // the same with the bullet of the second column taken first
+      {{0, 0, 2}, true},  {{2, 1, 0}, true}, {{0, 3, 0}, true},  // the bullet card comes first
+      {{3, 2, 0}, false},                                        // one shot too many
+      {{1, 0, 0}, false},                                        // a bullet left over
+  };
+  for (const auto& [shots, legal] : cases) {
+    EXPECT_EQ(PickedCards(draw, shots).has_value(), legal) << shots[0] << shots[1] << shots[2];
   }
 }
 

@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include <set>
+
 #include "minigames/tiroteo_manager.h"
 #include "tests/minigames/minigame_test.h"
 
@@ -100,6 +102,30 @@ TEST_F(CrossFireTest, UnknownCharactersAreLeftOutAndAShortTurnEndsOnItsLast) {
   Await("both prizes", [this] { return game.Text("Coins/Value") == "230"; });
   AwaitScene("Main");
   EXPECT_EQ(Picks(), OnePick(R"("chosen":[2,1])"));
+}
+
+// Left after a shot, the game is settled as if one character had been hit in every turn.
+TEST_F(CrossFireTest, QuittingInMidGameLosesNoPrize) {
+  SitAt(Cabinet::TopRight);
+  Win("crossFireMinigame", kScene);
+  const auto turns = json::Read<std::vector<TiroteoTurn>>(draw().turns.text).value();
+  game.Tap(AwaitTarget(game));
+  game.WaitUntil([&] { return game.Text("Bullets/Value") != std::to_string(turns.size()); });
+  game.Restart();
+  Enter("Main");
+
+  std::set<std::int64_t> totals{0};
+  for (const TiroteoTurn& turn : turns) {
+    std::set<std::int64_t> next;
+    for (const std::int64_t total : totals) {
+      for (const BadGuy& target : turn.badGuys) next.insert(total + target.prize);
+    }
+    totals = std::move(next);
+  }
+  const Winnings paid = Collect();
+  EXPECT_TRUE(totals.contains(paid.coins)) << paid.coins;
+  EXPECT_GT(paid.coins, 0);
+  EXPECT_EQ(paid.bonos, 0);
 }
 
 TEST_F(CrossFireTest, AnUnplayableDrawGoesBackToTheSlot) {
