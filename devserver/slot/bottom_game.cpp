@@ -253,8 +253,8 @@ void SpinTo(Play& play, const PerReel& centreRow) {
   Land(play, GridAround(play.chance, {{{centreRow[0]}, {centreRow[1]}, {centreRow[2]}}}));
 }
 
-// The client does not release its holds when a double or a battery follows them, so the reels that
-// spin bring neither marks nor the top prize.
+// The held reels keep the figures that were offered, and the reels that spin bring neither marks
+// nor the top prize.
 void Hold(Play& play, const PerReel& held) {
   Grid grid;
   do {

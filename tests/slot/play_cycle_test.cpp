@@ -35,6 +35,26 @@ TEST_F(PlayCycleTest, SpinChargesOnceAndStopsTheReelsInOrder) {
   ExpectBalanceOfServer();
 }
 
+// Both top games spin and land together, whichever is in view.
+TEST_F(PlayCycleTest, TopColumnsLandInTurnOnceTheirSpinSoundIsOver) {
+  Open(Cabinet::TopRight);
+  backend().ForceNextSpin("nothing");
+  game.Down(*game.Locate("Play"));
+  const auto landed = [](int column) {
+    return [column] {
+      return reels()._topRightReelLine[column]->activeSelf() &&
+             reels()._topLeftReelLine[column]->activeSelf();
+    };
+  };
+  const double spinSound = reels()._audiosReels[ReelsManager::kTopSpin].length();
+  EXPECT_NEAR(SecondsUntil(landed(0)), spinSound, 0.05);
+  EXPECT_NEAR(SecondsUntil(landed(1)), 0.4, 0.04);
+  EXPECT_NEAR(SecondsUntil(landed(2)), 0.4, 0.04);
+  AwaitIdle();
+  EXPECT_EQ(ShownGrid(), Result().grid);
+  ExpectBalanceOfServer();
+}
+
 TEST_F(PlayCycleTest, ShortOfCoinsOrBonosNothingIsChargedAndPlayStaysOnOffer) {
   Open(Cabinet::TopRight, 40);
   using enum PopupManager::PopupType;
