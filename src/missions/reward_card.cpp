@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/brelix.h"
 #include "core/game_manager.h"
 #include "missions/mission_absolute_controller.h"
 #include "platform/runtime/frame.h"
@@ -39,6 +40,9 @@ Routine RewardCard::PayOut(int prize) {
   StartRoutine(ChargeCoins(prize));
   StartRoutine(FillBadge());
   co_await WaitUntil([this] { return _coinsCharged && _badgeDisplayed; });
+  // The drain leaves the label empty; a collected reward still shows what it was, dimmed, as it
+  // will the next time the panel opens.
+  _rewardTMP->SetText(Brelix::IntToMinString(prize, true));
 }
 
 Routine RewardCard::FillBadge() {

@@ -46,6 +46,7 @@ TEST_F(MissionPanelTest, OneCollectionRunsAtATimeAndNobodyLeavesMeanwhile) {
   EXPECT_EQ(Badge(), "2");
   EXPECT_FALSE(game.Control(Row(0, "Redeem")));
 
+  const std::string reward = game.Text(Row(3, "Reward"));
   Press(Row(3, "Redeem"));
   game.Tap(Row(1, "Redeem"));
   game.Tap(kExit);
@@ -54,6 +55,7 @@ TEST_F(MissionPanelTest, OneCollectionRunsAtATimeAndNobodyLeavesMeanwhile) {
   EXPECT_EQ(Requests("/collect/"), 1u);
   EXPECT_TRUE(missions().FindChallenge(3)->status.hasBeenCollected);
   EXPECT_EQ(game.Text(Row(3, "Badge/Caption")), "COBRADO");
+  EXPECT_EQ(game.Text(Row(3, "Reward")), reward);
   EXPECT_EQ(Badge(), "1");
   EXPECT_FALSE(game.Control(kChest));
   ExpectBankAgrees();
