@@ -1,5 +1,6 @@
 #include "core/brelix.h"
 #include "core/hooks.h"
+#include "platform/ui/text_layout.h"
 #include "shell/popup_go.h"
 #include "tests/shell/shell_test.h"
 
@@ -154,6 +155,38 @@ TEST_F(PopupTest, AMessageIdOutsideTheServersMessagesLeavesTheTemplatesTexts) {
     content().messageId = id;
     content().SetDashboardMessage();
     EXPECT_EQ(content().popupTitleText->text(), title) << id;
+  }
+}
+
+// Every letter as wide as the next, which is close enough to the game's fonts.
+struct EvenFont final : FontMetrics {
+  float Advance(Font, char32_t) override { return 0.6f; }
+  float Kerning(Font, char32_t, char32_t) override { return 0; }
+  float CapHeight(Font) override { return 0.7f; }
+};
+
+float ShownSize(const Label& label) {
+  EvenFont font;
+  const TextBox box{.text = label.text(),
+                    .font = label.font,
+                    .fontSize = label.fontSize,
+                    .rect = label.node().rect(),
+                    .alignment = label.alignment,
+                    .wrap = label.wrap,
+                    .shrinkToFit = label.shrinkToFit,
+                    .lineSpacing = label.lineSpacing};
+  return LayOutText(box, font).fontSize;
+}
+
+TEST_F(PopupTest, AServersLongTextsStayReadable) {
+  hub().settings.messages = {{4,
+                              {"Tu partida ha cambiado mientras no estabas",
+                               "La recuperamos tal y como la dejó el servidor, sin que pierdas "
+                               "nada de lo que llevabas ganado en esta tirada."}}};
+  Show(KNOWN_ERROR, 1);
+  for (const Label* label : {content().popupTitleText, content().popupText}) {
+    SCOPED_TRACE(label->text());
+    EXPECT_GE(ShownSize(*label), label->fontSize / 2);
   }
 }
 

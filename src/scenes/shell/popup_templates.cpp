@@ -136,6 +136,7 @@ void BuildPopup(Node& root, const Design& design) {
   Node& board = theme::Panel(root, "Board", {kBoardWidth, height});
   BuildPicture(board, design, {0, top - 280});
   popup.popupTitleText = &theme::Title(board, design.title, {0, top - 16}, 760);
+  popup.popupTitleText->wrap = true;  // a server's title may take two lines
   popup.popupText = &theme::Paragraph(board, "Message", design.text, {0, top - 570},
                                       {kBoardWidth - 140, kTextHeight}, 48);
   const float lastRowY = 136 - top;
