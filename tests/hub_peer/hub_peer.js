@@ -104,7 +104,9 @@ async function connect(player) {
   check(outcome === 'connected', `${player} connects: ${outcome}`);
   check(connection.transport?.name === 'longPolling', `${player} polls long`);
   const handshake = hubRequests(peer.first).slice(0, 3);
-  const steps = handshake.map((request) => `${request.method} ${actionOf(request)} ${request.status}`);
+  const steps = handshake.map(({ method, status, ...request }) =>
+    [method, actionOf(request), status].join(' '),
+  );
   check(
     steps.join(', ') === 'GET negotiate 200, POST connect 200, GET start 200',
     `${player} negotiates, connects and starts: ${steps}`,

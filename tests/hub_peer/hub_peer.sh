@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The protocol's reference client against the real hub over HTTPS: it connects, hears a completed
-# challenge and a finished mission, polls on and stops. Usage: hub_peer.sh BIN_DIR
+# challenge and a finished mission, polls on, reconnects after a lost poll and stops.
+# Usage: hub_peer.sh BIN_DIR
 set -euo pipefail
 bin=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
@@ -10,7 +11,7 @@ source scripts/lib.sh
 work=$bin/../hub-peer
 modules=$work/packages
 # Installed once, and again whenever the pinned versions change.
-if ! cmp -s "$here/package-lock.json" "$modules/package-lock.json" || [[ ! -d $modules/node_modules ]]; then
+if [[ ! -d $modules/node_modules ]] || ! cmp -s {"$here","$modules"}/package-lock.json; then
   rm -rf "$modules"
   mkdir -p "$modules"
   cp "$here/package.json" "$here/package-lock.json" "$modules/"
@@ -18,7 +19,7 @@ if ! cmp -s "$here/package-lock.json" "$modules/package-lock.json" || [[ ! -d $m
 fi
 
 # The players, written while no server runs: two are one spin short of a challenge, and one has a
-# mission that ended yesterday.
+# mission that ended yesterday. Goal 0 counts spins, goal 5 those of the top games.
 rm -rf "$work/backend"
 mkdir -p "$work/backend"
 now=$(date +%s)
