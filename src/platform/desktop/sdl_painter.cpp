@@ -52,18 +52,17 @@ Quad TileOf(const Quad& quad, int column, int row, int cuts) {
 
 // Where each pixel of the texture lands on one of the screen there is nothing to smooth, and not
 // smoothing saves a software driver a quarter of its work.
-void ChooseFilter(SDL_Texture* texture, const Quad& quad) {
+SDL_ScaleMode FilterFor(SDL_Texture* texture, const Quad& quad) {
   int width = 0;
   int height = 0;
-  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return;
-  if (width * height < kLargePicturePixels) return;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 ||
+      width * height < kLargePicturePixels) {
+    return SDL_ScaleModeLinear;
+  }
   const Vec2 slack =
       quad[2].pixel - quad[0].pixel - Vec2{static_cast<float>(width), static_cast<float>(height)};
   const bool isExact = quad[0].pixel.y == quad[1].pixel.y && slack.x == 0 && std::abs(slack.y) <= 1;
-  const SDL_ScaleMode wanted = isExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-  SDL_ScaleMode current = wanted;
-  SDL_GetTextureScaleMode(texture, &current);
-  if (current != wanted) SDL_SetTextureScaleMode(texture, wanted);
+  return isExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
 SurfacePtr Rasterise(const Raster& raster) {
@@ -85,6 +84,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : _renderer(renderer), _glyphs(re
 }
 
 void SdlPainter::Clear() {
+  Flush();
   _appliedClip = {};
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, kGround.r, kGround.g, kGround.b, kGround.a);
@@ -96,6 +96,7 @@ void SdlPainter::DrawFrame() {
   _glyphs.Trim(Screen::Size());
   Clear();
   DrawStage(*this);
+  Flush();
   Evict();
 }
 
@@ -145,7 +146,7 @@ void SdlPainter::Draw(const Raster& raster, std::span<const Quad> quads, Color c
     return;
   }
   SDL_Texture* texture = TextureOf(raster);
-  ChooseFilter(texture, quads.front());
+  if (texture) UseFilter(texture, FilterFor(texture, quads.front()));
   for (const Quad& quad : quads) {
     const int cuts = CutsFor(quad, raster);
     for (int i = 0; i < cuts * cuts; ++i) {
@@ -171,7 +172,18 @@ void SdlPainter::Draw(const Glyph& glyph, const Transform& toScreen, const Color
   if (IsInSight(quad)) Submit(texture, quad, colorAt(box.max.y), colorAt(box.min.y));
 }
 
+void SdlPainter::UseFilter(SDL_Texture* texture, SDL_ScaleMode wanted) {
+  SDL_ScaleMode current = wanted;
+  SDL_GetTextureScaleMode(texture, &current);
+  if (current == wanted) return;
+  // The driver reads a texture's filter when it draws, so what is queued is drawn first.
+  Flush();
+  SDL_RenderFlush(_renderer);
+  SDL_SetTextureScaleMode(texture, wanted);
+}
+
 void SdlPainter::Submit(SDL_Texture* texture, const Quad& quad, Color top, Color bottom) {
+  if (texture != _batchTexture || _clip != _appliedClip) Flush();
   if (std::exchange(_appliedClip, _clip) != _clip) {
     const auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
     const SDL_Rect clip{whole(_clip.min.x), whole(_clip.min.y),
@@ -179,15 +191,25 @@ void SdlPainter::Submit(SDL_Texture* texture, const Quad& quad, Color top, Color
                         whole(_clip.max.y) - whole(_clip.min.y)};
     SDL_RenderSetClipRect(_renderer, &clip);
   }
-  static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
-  SDL_Vertex vertices[4];
+  _batchTexture = texture;
+  const int first = static_cast<int>(_batchVertices.size());
   for (size_t i = 0; i < quad.size(); ++i) {
     const auto& [pixel, uv] = quad[i];
-    vertices[i] = {{pixel.x, pixel.y},
-                   ToBytes(i < 2 ? top : bottom),
-                   {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}};
+    _batchVertices.push_back({{pixel.x, pixel.y},
+                              ToBytes(i < 2 ? top : bottom),
+                              {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}});
   }
-  SDL_RenderGeometry(_renderer, texture, vertices, 4, kTriangles, 6);
+  for (const int corner : {0, 1, 2, 0, 2, 3}) _batchIndices.push_back(first + corner);
+}
+
+void SdlPainter::Flush() {
+  if (!_batchVertices.empty()) {
+    SDL_RenderGeometry(_renderer, _batchTexture, _batchVertices.data(),
+                       static_cast<int>(_batchVertices.size()), _batchIndices.data(),
+                       static_cast<int>(_batchIndices.size()));
+  }
+  _batchVertices.clear();
+  _batchIndices.clear();
 }
 
 }  // namespace zerrow
