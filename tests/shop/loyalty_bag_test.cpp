@@ -97,5 +97,20 @@ TEST_F(LoyaltyBagTest, AFailedRedeemGrantsNothingAndKeepsNoLock) {
   ExpectCoins(kStartingCoins + kBag);
 }
 
+TEST_F(LoyaltyBagTest, ADeviceClockSetBackMakesTheFreeBagCountAgain) {
+  OpenShop();
+  PressBag();
+  GoAway(4 * kHour);
+  ASSERT_TRUE(IsFree());
+
+  game.MoveDeviceClock(-kHour);
+  game.Wait(2);
+  EXPECT_NE(game.Text("Bag/Tag/Price"), "GRATIS") << "the tile sells the bag while it counts";
+  EXPECT_NEAR(SecondsShown("Timer"), kHour - 10, 5);
+  const double left = SecondsShown("Timer");
+  game.Wait(3);
+  EXPECT_NEAR(SecondsShown("Timer"), left - 3, 1);
+}
+
 }  // namespace
 }  // namespace zerrow
