@@ -165,7 +165,8 @@ std::optional<Cards> GalleryCards(const MinigameDraw& draw, const std::vector<in
   for (int column = 0; column < kGalleryColumns; ++column) {
     if (shots[column] < 0 || shots[column] > kGalleryCards) return std::nullopt;
   }
-  if (BulletsLeft(draw, {shots[0], shots[1], shots[2]}) != 0) return std::nullopt;
+  const std::array<int, kGalleryColumns> all{shots[0], shots[1], shots[2]};
+  if (BulletsLeft(draw, all) != 0) return std::nullopt;
 
   // Which counts of shots per column can be reached with a bullet in hand for every shot.
   std::vector<bool> reached(kSide * kSide * kSide);
@@ -174,12 +175,12 @@ std::optional<Cards> GalleryCards(const MinigameDraw& draw, const std::vector<in
     return (at[0] * kSide + at[1]) * kSide + at[2];
   };
   std::array<int, kGalleryColumns> at{};
-  for (at[0] = 0; at[0] <= shots[0]; ++at[0]) {
-    for (at[1] = 0; at[1] <= shots[1]; ++at[1]) {
-      for (at[2] = 0; at[2] <= shots[2]; ++at[2]) {
+  for (at[0] = 0; at[0] <= all[0]; ++at[0]) {
+    for (at[1] = 0; at[1] <= all[1]; ++at[1]) {
+      for (at[2] = 0; at[2] <= all[2]; ++at[2]) {
         if (!reached[index(at)] || BulletsLeft(draw, at) < 1) continue;
         for (int column = 0; column < kGalleryColumns; ++column) {
-          if (at[column] == shots[column]) continue;
+          if (at[column] == all[column]) continue;
           std::array<int, kGalleryColumns> next = at;
           ++next[column];
           reached[index(next)] = true;
@@ -187,7 +188,7 @@ std::optional<Cards> GalleryCards(const MinigameDraw& draw, const std::vector<in
       }
     }
   }
-  if (!reached[index({shots[0], shots[1], shots[2]})]) return std::nullopt;
+  if (!reached[index(all)]) return std::nullopt;
 
   Cards hit;
   for (int column = 0; column < kGalleryColumns; ++column) {

@@ -64,7 +64,7 @@ void ChallengeController::SetChallengeData(const Challenge& challenge) {
   RefreshState();
   _titleTMP->SetText(challenge.info.title);
   _descriptionTMP->SetText(Describe(challenge));
-  _rewardTMP->SetText(Brelix::IntToMinString(challenge.prize, true));
+  ShowPrize(challenge.prize);
   if (status.hasBeenCollected) ShowBadge();
   _progressBarImg->fillAmount = Progress(status);
   _progressBarTMP->SetText(Brelix::IntToFormatString(status.current) + "/" +

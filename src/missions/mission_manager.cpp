@@ -87,7 +87,7 @@ void MissionManager::SetMissionData() {
   _title->SetText(Missions().isPastMission ? "MISIONES PASADAS" : "MISIONES DE HOY");
   RefreshHeader();
   if (mission().hasBeenCollected) ShowBadge();
-  _rewardTMP->SetText(Brelix::IntToMinString(mission().prize, true));
+  ShowPrize(mission().prize);
   _clockManager->SetCoolDown();
 }
 

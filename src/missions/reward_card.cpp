@@ -42,8 +42,10 @@ Routine RewardCard::PayOut(int prize) {
   co_await WaitUntil([this] { return _coinsCharged && _badgeDisplayed; });
   // The drain leaves the label empty; a collected reward still shows what it was, dimmed, as it
   // will the next time the panel opens.
-  _rewardTMP->SetText(Brelix::IntToMinString(prize, true));
+  ShowPrize(prize);
 }
+
+void RewardCard::ShowPrize(int prize) { _rewardTMP->SetText(Brelix::IntToMinString(prize, true)); }
 
 Routine RewardCard::FillBadge() {
   co_await GrowTo(&_badgeImg->fillAmount, 1, kBadgeFillsPerSecond);

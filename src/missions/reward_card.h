@@ -26,6 +26,8 @@ class RewardCard : public Component {
   static Color TextColor(bool collected);
   void SetTextColors(bool collected);
   void ShowBadge();
+  // The reward's amount, in the card's short form.
+  void ShowPrize(int prize);
   // Rolls the coins and fills the badge side by side, and ends when both have.
   Routine PayOut(int prize);
 

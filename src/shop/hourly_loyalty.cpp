@@ -56,11 +56,12 @@ void HourlyLoyalty::Update() {
 
 void HourlyLoyalty::SwitchTo(bool isFree) {
   _lastRedeemableState = isFree;
-  // The ticks can lag behind the clock, and the tile's look goes by them.
-  if (isFree) _loyaltyCountdownTime = std::min(_loyaltyCountdownTime, 0);
-  // A clock set back makes a free bag count again, from what the clock now leaves: a tile that
-  // still said "GRATIS" would sell the bag under that word.
-  if (!isFree) {
+  if (isFree) {
+    // The ticks can lag behind the clock, and the tile's look goes by them.
+    _loyaltyCountdownTime = std::min(_loyaltyCountdownTime, 0);
+  } else {
+    // A clock set back makes a free bag count again, from what the clock now leaves: a tile that
+    // still said "GRATIS" would sell the bag under that word.
     SetCooldown();
     _loyaltyCountdownTime = std::max(_loyaltyCountdownTime, 1);
   }

@@ -183,8 +183,10 @@ void SdlPainter::UseFilter(SDL_Texture* texture, SDL_ScaleMode wanted) {
 }
 
 void SdlPainter::Submit(SDL_Texture* texture, const Quad& quad, Color top, Color bottom) {
-  if (texture != _batchTexture || _clip != _appliedClip) Flush();
-  if (std::exchange(_appliedClip, _clip) != _clip) {
+  const bool isNewClip = _clip != _appliedClip;
+  if (texture != _batchTexture || isNewClip) Flush();
+  if (isNewClip) {
+    _appliedClip = _clip;
     const auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
     const SDL_Rect clip{whole(_clip.min.x), whole(_clip.min.y),
                         whole(_clip.max.x) - whole(_clip.min.x),
