@@ -18,6 +18,9 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr float kFirstProbePause = 1;
 constexpr float kLastProbePause = 8;
+// A server that keeps sending what cannot be used is asked again as the probe asks: 1, 2, 4 and 8
+// seconds apart, and then the player is told.
+constexpr int kRestartsBeforePopup = 4;
 constexpr char kStatusEvent[] = "getStatusEvent";
 
 // Pings the backend. The answer says whether it was reached, and outlives whoever asked.
@@ -93,16 +96,17 @@ Routine GameManager::TestConnection(bool* reached) {
   *reached = **answer;
 }
 
-void GameManager::RestartChain() {
+void GameManager::RestartChain(float pause) {
   _gmReload.Stop();
-  _gmReload = StartRoutine(GameManagerInit());
+  _gmReload = StartRoutine(GameManagerInit(pause));
 }
 
 // A handler that finds its reply unusable stops this routine and starts another, so each step can
 // rely on the one before.
-Routine GameManager::GameManagerInit() {
+Routine GameManager::GameManagerInit(float pause) {
   gameStatus.gameIsLoaded = false;
   apiIniCounter = 0;
+  if (pause > 0) co_await WaitSeconds(pause);
   co_await WaitUntil([this] { return osUserIsSet; });
   co_await WaitUntil([this] { return hasConnection; });
 
@@ -123,6 +127,7 @@ Routine GameManager::GameManagerInit() {
   if (!IsPastHome()) apiManager.SetDefaultBetValues();
   gameStatus.gameIsLoaded = true;
   _hasLoadedSinceSplash = true;
+  _restartsInPlace = 0;
   if (!std::exchange(_gmInit, true)) StartRoutine(StatusRefreshLoop());
 }
 
@@ -201,7 +206,14 @@ Routine GameManager::ReloadGM_IE() {
 void GameManager::ReloadGMFromFailedReload() {
   StartWaitingConnection();
   _statusRefresh.CanSendToServer = true;
-  RestartChain();
+  if (_restartsInPlace == kRestartsBeforePopup) {
+    // The popup's retry starts the chain again.
+    _restartsInPlace = 0;
+    _gmReload.Stop();
+    PopupManager::instance().ShowPopup(PopupManager::PopupType::CONNECTION_ERROR);
+    return;
+  }
+  RestartChain(kFirstProbePause * static_cast<float>(1 << _restartsInPlace++));
 }
 
 }  // namespace zerrow

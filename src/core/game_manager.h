@@ -82,7 +82,8 @@ class GameManager final : public SingleInstance<GameManager> {
 
   // The retry of the error popups: starts again from the splash screen.
   void ReloadGM();
-  // After an unusable reply: runs the start-up chain again behind whatever is on screen.
+  // After an unusable reply: runs the start-up chain again behind whatever is on screen, after a
+  // pause that grows while the replies stay unusable, until CONNECTION_ERROR asks the player.
   void ReloadGMFromFailedReload();
   // A restart in place leaves an open play its result, its choices and its bank.
   bool IsPlayOpenOnScreen() const;
@@ -130,9 +131,9 @@ class GameManager final : public SingleInstance<GameManager> {
   Routine WaitForConnection();
   Routine TestConnection(bool* reached);
 
-  void RestartChain();
+  void RestartChain(float pause = 0);
   bool IsPastHome() const;
-  Routine GameManagerInit();
+  Routine GameManagerInit(float pause);
   Routine StatusRefreshLoop();
   Routine ReloadGM_IE();
 
@@ -145,6 +146,7 @@ class GameManager final : public SingleInstance<GameManager> {
   RoutineHandle _gmReload;
   bool _gmInit = false;
   bool _hasLoadedSinceSplash = false;
+  int _restartsInPlace = 0;  // In a row, since the chain last finished.
   RoutineHandle _gmTestConnection;
   float _testConnectionCount = 1;  // The probe's next pause, in seconds.
 };

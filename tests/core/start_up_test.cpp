@@ -140,6 +140,38 @@ TEST_F(StartUp, ReportsAnUnusableReplyAndStartsAgain) {
   EXPECT_FALSE(popup());
 }
 
+TEST_F(StartUp, AServerThatKeepsSendingWhatCannotBeUsedIsAskedLessOftenUntilThePlayerIsTold) {
+  for (const auto& [path, body] : {std::pair{"api/settings", R"({"mobile":{"bets":[]}})"},
+                                   {"getStatus", R"({"user":null})"},
+                                   {"getinitstatus", "[]"}}) {
+    SCOPED_TRACE(path);
+    Restart();
+    http().SetInterceptor([path, body](const HttpRequest& request) {
+      return request.url.find(path) == std::string::npos ? Interference{}
+                                                         : Interference::Reply(200, body);
+    });
+    AwaitPopup(PopupType::CONNECTION_ERROR);
+    game.Wait(20);
+    const auto asked = http().Logged(path);
+    std::vector<double> pauses;
+    for (std::size_t i = 1; i < asked.size(); ++i) {
+      pauses.push_back(ToSeconds(asked[i].sentAt - asked[i - 1].sentAt));
+    }
+    EXPECT_THAT(pauses, Pointwise(DoubleNear(0.4), {1, 2, 4, 8}));
+    EXPECT_FALSE(state().gameIsLoaded);
+    http().SetInterceptor({});
+    Recover();
+
+    // A game that loads starts the count afresh.
+    Restart();
+    for (int i = 0; i < 4; ++i) http().InterceptOnce(path, Interference::Reply(200, body));
+    AwaitLoaded();
+    RestartInPlace();
+    AwaitLoaded();
+    EXPECT_FALSE(popup());
+  }
+}
+
 TEST_F(StartUp, NoUnusableReplyReplacesARecord) {
   GoHome();
   const auto records = [] {
@@ -147,8 +179,10 @@ TEST_F(StartUp, NoUnusableReplyReplacesARecord) {
            hub().user.code + json::Write(state().slotPlayResult);
   };
   const std::string usable = records();
+  // The refresh asks for the status too, by the user's code.
+  const std::string status = game.installation().push.playerId() + "/getStatus";
   const struct {
-    const char* path;
+    std::string path;
     const char* patch;
     const char* event;
   } cases[] = {
@@ -159,9 +193,9 @@ TEST_F(StartUp, NoUnusableReplyReplacesARecord) {
       {"api/settings", R"({"games":{"zerrow":null}})", "failed_getsettings"},
       {"api/settings", R"({"games":{"zerrow":{"minBetIndex":0}}})", "failed_getsettings"},
       {"api/settings", R"({"games":{"zerrow":{"defaultBetIndex":16}}})", "failed_getsettings"},
-      {"getStatus", R"({"user":null})", "failed_getstatus"},
-      {"getStatus", R"({"store":null,"user":{"code":"other"}})", "failed_getstatus"},
-      {"getStatus", R"({"user":{"credits":1e30}})", "failed_getstatus"},
+      {status, R"({"user":null})", "failed_getstatus"},
+      {status, R"({"store":null,"user":{"code":"other"}})", "failed_getstatus"},
+      {status, R"({"user":{"credits":1e30}})", "failed_getstatus"},
       {"getinitstatus", R"({"gameStatus":null})", "failed_getinitstatus"},
       {"getinitstatus", "[]", "failed_getinitstatus"},
   };
