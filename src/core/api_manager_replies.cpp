@@ -255,7 +255,10 @@ bool APIManager::GetRecurring(const HttpResponse& reply) {
 
 void APIManager::ProcessPurchaseToken(const HttpResponse& reply) {
   if (reply.status == kHttpOk) {
-    hooks().purchaser.SetPurchaseToken(json::Read<PurchaseToken>(reply.body));
+    auto token = json::Read<PurchaseToken>(reply.body);
+    // The store would take the money for a purchase that no validation could pay.
+    if (token && token->purchaseToken.empty()) token.reset();
+    hooks().purchaser.SetPurchaseToken(token);
   } else {
     PopupManager::instance().ShowPopup(PopupType::PURCHASE_ERROR);
   }

@@ -161,8 +161,12 @@ TEST_F(PurchaseTest, NoBadAnswerLeavesTheShopLocked) {
     EXPECT_FALSE(popup()) << tile;
   };
   expectError("Pack5");
-  for (const int status : {500, 200}) {
-    game.http().InterceptOnce("/purchases/", Interference::Reply(status, "<html>"));
+  for (const auto& [status, body] : {std::pair{500, "<html>"},
+                                     {200, "<html>"},
+                                     {200, "{}"},
+                                     {200, R"({"purchaseToken":null})"},
+                                     {200, R"({"purchaseToken":"","iapCode":"x"})"}}) {
+    game.http().InterceptOnce("/purchases/", Interference::Reply(status, body));
     expectError("Pack1");
   }
   EXPECT_TRUE(game.http().Logged("/validate").empty()) << "the store was never asked";
