@@ -287,7 +287,8 @@ void APIManager::SetInitialBet() {
 
   // A top game reports a fifth of its bet, which may match one below the minimum.
   const std::vector<int>& bets = game.settings.mobile.bets;
-  const auto match = std::find(bets.begin() + state.minBetIndex(), bets.end(), ui->betsPerLine);
+  const std::int64_t lastBet = std::int64_t{ui->betsPerLine} * state.LinesOfLastPlay();
+  const auto match = std::find(bets.begin() + state.minBetIndex(), bets.end(), lastBet);
   if (match == bets.end()) return;
   state.betIndex = static_cast<int>(match - bets.begin());
   state.bet = *match;

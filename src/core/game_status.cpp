@@ -107,9 +107,7 @@ void GameStatus::UpdateMarqueeValues() {
   // The gamble panel owns the display until it has drained its prize.
   if (oldStatus == DOUBLE_OR_BONUS) return;
   bank = slotPlayResult.credits;
-  if (const auto& bonus = slotPlayResult.gameStatus.bonus) {
-    bonos = static_cast<std::int32_t>(bonus->total / minBet());
-  }
+  TakeBonosFromResult();
   MarqueeManager::instance().UpdateBankMarquee();
   RefreshBonosCounter();
 }
@@ -126,6 +124,12 @@ void GameStatus::SetDefaultBetValues() {
   betIndex = _defaultBetIndex;
   while (betIndex > minBetIndex() && !CanPay(Bets()[betIndex])) --betIndex;
   bet = Bets()[betIndex];
+}
+
+int GameStatus::LinesOfLastPlay() const {
+  const std::vector<int>& grid = slotPlayResult.grid;
+  if (grid.empty()) return GetPlayRequestLines();
+  return grid.size() == kTopGridCells ? kTopGameLines : 1;
 }
 
 void GameStatus::AdaptToSettings() {

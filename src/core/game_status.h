@@ -18,6 +18,7 @@ class GameStatus {
 
   static constexpr int kReelCount = 3;
   static constexpr int kTopGameLines = 5;
+  static constexpr std::size_t kTopGridCells = 9;
 
   // Preferences that the view switcher writes, as 1 or 0.
   static constexpr char kCameraIsUpKey[] = "cameraIsUp";
@@ -85,6 +86,9 @@ class GameStatus {
 
   int GetPlayRequestLines() const { return cameraIsDown ? 1 : kTopGameLines; }
   int GetPlayRequestBetsPerLine() const { return bet / GetPlayRequestLines(); }
+  // The lines of the play that brought the current result. Its grid tells a top game's from the
+  // bottom game's; a result without one is taken for the game on screen.
+  int LinesOfLastPlay() const;
 
   // What a spin of `amount` costs in bonos in the game on screen.
   std::int64_t BonosCost(int amount) const;

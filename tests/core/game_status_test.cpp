@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "tests/core/core_test.h"
 
 namespace zerrow {
@@ -32,6 +34,17 @@ TEST_F(PlayState, FeaturesRankInAFixedOrder) {
   features.upOrBonus.reset();
   EXPECT_EQ(derive(), GameStatus::NORMAL);
   EXPECT_EQ(state().oldStatus, GameStatus::UP_OR_BONUS);
+}
+
+TEST_F(PlayState, BonosBeyondThirtyTwoBitsAreTheSameAtStartAndAfterAPlay) {
+  constexpr std::int64_t kBonos = (std::int64_t{1} << 32) + 5;
+  SetResult(fmt::format(R"({{"credits":5,"gameStatus":{{"bonus":{{"total":{}}}}}}})",
+                        kBonos * state().minBet()));
+  state().TakeBonosFromResult();
+  EXPECT_EQ(state().bonos, kBonos);
+  state().bonos = 0;
+  state().UpdateMarqueeValues();
+  EXPECT_EQ(state().bonos, kBonos);
 }
 
 TEST_F(PlayState, QueriesTurnAtTheirThresholds) {

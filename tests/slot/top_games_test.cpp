@@ -52,6 +52,29 @@ TEST_F(TopGamesTest, SwitchesReachEveryGameAndTheViewSurvivesARestart) {
   ExpectView(Cabinet::TopLeft);
 }
 
+TEST_F(TopGamesTest, TheLastBetComesBackAfterARestartWhicheverGameItWasPlayedOn) {
+  const struct {
+    Cabinet played;
+    const char* switchAfterwards;
+  } cases[] = {{Cabinet::TopLeft, nullptr},
+               {Cabinet::TopRight, nullptr},
+               {Cabinet::TopLeft, "GameSwitch"},
+               {Cabinet::Bottom, "GameSwitch"}};
+  for (const auto& [played, switchAfterwards] : cases) {
+    SCOPED_TRACE(static_cast<int>(played));
+    game.Restart();
+    Open(played);
+    Press("Bet5");
+    ASSERT_EQ(state().bet, 5000);
+    Spin("nothing");
+    AwaitIdle();
+    if (switchAfterwards) Switch(switchAfterwards);
+    QuitAndComeBack();
+    AwaitIdle();
+    EXPECT_EQ(state().bet, 5000);
+  }
+}
+
 TEST_F(TopGamesTest, WithoutBonosTheSwitchOnlyWarns) {
   Open(Cabinet::TopLeft, 0);
   ExpectView(Cabinet::Bottom);
