@@ -1,5 +1,7 @@
 #include "devserver/backend.h"
 
+#include <set>
+
 #include "devserver/player_store.h"
 #include "devserver/services/hub.h"
 #include "devserver/services/missions.h"
@@ -73,6 +75,7 @@ struct Backend::Services {
   Machine machine;
   Hub hub;
   Player* lastHeard = nullptr;
+  std::set<std::string> gifted;  // This run.
 };
 
 Reply Backend::Services::Serve(const Request& request) {
@@ -83,6 +86,7 @@ Reply Backend::Services::Serve(const Request& request) {
     return ServeHub(route[0], std::move(target.query));
   }
   if (route.Is("GET", "/api/ping")) return JsonReply("pong");
+  if (route.Is("GET", kStorePage)) return StorePage();
   if (HeaderValue(request.headers, "DeviceInfo") != options.apiKey) {
     throw Refusal(401, "wrong API key");
   }
@@ -166,6 +170,7 @@ Json Backend::Services::Status(const std::string& codeOrPushId) {
   }
   lastHeard = player;
   OfferDailyReward(*player, Now());
+  if (settings.gift > 0 && gifted.insert(player->code).second) OfferGift(*player, settings.gift);
   return {{"notifications", NotificationsRecord(*player)},
           {"user", UserRecord(*player, settings)},
           {"store", StoreRecord(*player, Now())}};

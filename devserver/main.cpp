@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDir, "Where the players and credentials are kept")
       ->capture_default_str();
   app.add_option("--seed", options.seed, "Makes the draws repeat");
+  app.add_flag("--cross-selling", options.settings.crossSelling,
+               "Offers the sibling game, with a store page served here");
+  app.add_option("--gift", options.settings.gift,
+                 "Leaves a notification of that many coins for each player, once a run")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
   try {

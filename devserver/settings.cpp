@@ -37,7 +37,7 @@ Json SettingsRecord(const Settings& settings) {
         {"interval", SpanText(kVideoCooldown)},
         {"provider", "local"}}},
       {"crossSellingSettings",
-       {{"enabled", settings.crossSelling}, {"storeUrl", "https://example.com/pellaro"}}},
+       {{"enabled", settings.crossSelling}, {"storeUrl", settings.address + kStorePage}}},
   };
   const Json game = {{"maxLines", 5},
                      {"title", "Zerrow"},

@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json_fwd.hpp>
 #include <span>
+#include <string>
 
 #include "devserver/calendar.h"
 
@@ -25,6 +26,9 @@ inline constexpr int kVideoPrize = 5'000;
 inline constexpr int kVideosInARow = 3;
 inline constexpr Time kVideoCooldown = kHour;
 
+// The sibling game's page, which the cross-selling offer leads to; served without the API key.
+inline constexpr char kStorePage[] = "/pellaro";
+
 // What can be changed while the backend runs.
 struct Settings {
   bool apiUp = true;
@@ -32,7 +36,9 @@ struct Settings {
   bool missions = true;
   bool videoAds = false;
   bool crossSelling = false;
+  int gift = 0;  // Coins that each player is given at its first status of the run; 0 gives none.
   Time bagSeconds = 4 * kHour;
+  std::string address = "https://localhost";  // Where the backend is reached, for its own links.
 };
 
 nlohmann::json SettingsRecord(const Settings& settings);

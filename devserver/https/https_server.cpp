@@ -39,6 +39,8 @@ HttpsServer::HttpsServer(const ServerOptions& options)
   };
   _server->Get(".*", serve).Post(".*", serve).Delete(".*", serve);
   Bind(options.port);
+  _backend.settings() = options.settings;
+  _backend.settings().address = "https://localhost:" + std::to_string(_port);
   _clientConfigFile = WriteClientConfig(options.dataDir, _credentials, _port);
 
   _listener = std::thread([this] { _server->listen_after_bind(); });

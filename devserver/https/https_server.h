@@ -21,6 +21,7 @@ struct ServerOptions {
   std::string dataDir;
   int port = 0;  // 0 picks a free one.
   std::uint64_t seed = 1;
+  Settings settings = {};  // Those that the backend starts with; its address is set here.
   // Hears each request before it is answered, on one of the server's threads, one at a time.
   std::function<void(const Request&)> onRequest = {};
 };

@@ -4,6 +4,9 @@ namespace devserver {
 namespace {
 
 constexpr char kDaily[] = "Daily";
+constexpr char kGiftTitle[] = "¡REGALO DE LA CENTRAL!";
+constexpr char kGiftMessage[] =
+    "Por tu buen servicio, agente, la central te hace llegar estas monedas. ¡Disfrútalas!";
 constexpr std::array kDailyPrizes = {5'000, 7'500, 10'000, 15'000, 25'000};
 constexpr int kVideoFinished = 2;
 
@@ -28,6 +31,13 @@ void OfferDailyReward(Player& player, Time now) {
   player.lastDaily = today;
   const int day = std::min<int>(player.visitStreak, kDailyPrizes.size() - 1);
   Notify(player, {.type = kDaily, .prize = kDailyPrizes[day], .visitStreak = player.visitStreak});
+}
+
+void OfferGift(Player& player, int coins) {
+  const auto isGift = [](const Notification& entry) { return entry.title == kGiftTitle; };
+  if (std::ranges::any_of(player.notifications, isGift)) return;
+  Notify(player,
+         {.type = "FreeCredits", .prize = coins, .title = kGiftTitle, .message = kGiftMessage});
 }
 
 Json RedeemBag(Player& player, const Settings& settings, Time now) {

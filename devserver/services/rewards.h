@@ -15,6 +15,9 @@ void ClaimNotification(Player& player, const std::string& id);
 // Leaves the day's reward waiting, once a day (UTC).
 void OfferDailyReward(Player& player, Time now);
 
+// Leaves a gift of coins waiting, unless an earlier one still is.
+void OfferGift(Player& player, int coins);
+
 Json RedeemBag(Player& player, const Settings& settings, Time now);
 
 // A video watched to its end leaves its prize waiting, so many times in a row before a pause.

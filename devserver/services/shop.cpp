@@ -98,4 +98,17 @@ Json ValidatePurchase(Player& player, const Json& body, Time now) {
   return {{"Coins", coins}};
 }
 
+Reply StorePage() {
+  constexpr char kPage[] = R"(<!doctype html>
+<html lang="es">
+<meta charset="utf-8">
+<title>Pellaro</title>
+<h1>Pellaro</h1>
+<p>Aquí estaría la página de Pellaro, nuestra otra tragaperras, en la tienda de tu teléfono.</p>
+<p>Esta es la tienda del servidor de desarrollo: no se descarga nada.</p>
+</html>
+)";
+  return {.headers = {{"Content-Type", "text/html; charset=utf-8"}}, .body = kPage};
+}
+
 }  // namespace devserver

@@ -14,4 +14,7 @@ Json BeginPurchase(Player& player, const Json& body);
 // through a notification. There is no real store to ask, so any well-formed receipt is believed.
 Json ValidatePurchase(Player& player, const Json& body, Time now);
 
+// Where the cross-selling offer leads, in place of the sibling game's page in a real store.
+Reply StorePage();
+
 }  // namespace devserver

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "app/config.h"
 #include "platform/desktop/curl_http_client.h"
@@ -16,13 +17,15 @@ namespace {
 // The server on a real port, reached with what its client.json says.
 class HttpsServerTest : public testing::Test {
  protected:
-  HttpResponse Get(const std::string& path, const std::string& apiKey) {
+  HttpResponse Fetch(HttpRequest request) {
     std::optional<HttpResponse> response;
-    http.Send({.url = "https://slots-dev." + config.game.backendDomain + "/api/" + path,
-               .headers = {{"DeviceInfo", apiKey}}},
-              [&](const HttpResponse& ended) { response = ended; });
+    http.Send(std::move(request), [&](const HttpResponse& ended) { response = ended; });
     PollUntil(http, [&] { return response.has_value(); });
     return response.value();
+  }
+  HttpResponse Get(const std::string& path, const std::string& apiKey) {
+    return Fetch({.url = "https://slots-dev." + config.game.backendDomain + "/api/" + path,
+                  .headers = {{"DeviceInfo", apiKey}}});
   }
 
   TempFolder folder;
@@ -43,6 +46,20 @@ TEST_F(HttpsServerTest, KeepsItsSecretsPrivateAndItsPortToItself) {
   }
   const TempFolder other;
   EXPECT_ANY_THROW(devserver::HttpsServer({.dataDir = other.path(), .port = server->port()}));
+}
+
+TEST_F(HttpsServerTest, TheCrossSellingOfferLeadsToAPageThatTheServerServes) {
+  const devserver::Settings offer = {.crossSelling = true};
+  server.emplace(devserver::ServerOptions{.dataDir = folder.path(), .settings = offer});
+  config = AppConfig::Load(server->clientConfigFile());
+  const HttpResponse settings = Get("settings", config.game.apiKey);
+  const std::string storeUrl =
+      nlohmann::json::parse(settings.body)["mobile"]["crossSellingSettings"]["storeUrl"];
+  EXPECT_EQ(storeUrl, "https://localhost:" + std::to_string(server->port()) + "/pellaro");
+
+  const HttpResponse page = Fetch({.url = storeUrl});
+  EXPECT_EQ(page.status, 200);
+  EXPECT_THAT(page.body, testing::HasSubstr("<h1>Pellaro</h1>"));
 }
 
 TEST_F(HttpsServerTest, TheHubHoldsAPollUntilThereIsNewsAndIsFoundAgainAfterARestart) {

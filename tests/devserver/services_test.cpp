@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "tests/devserver/backend_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace devserver {
 namespace {
@@ -118,6 +121,52 @@ TEST_F(ServicesTest, ARestoredPurchaseIsPaidByItsNotification) {
   EXPECT_EQ(Notifications().at(0)["type"], "DelayedPurchase");
   Claim(Notifications().at(0));
   EXPECT_EQ(backend->Coins(), 325'000);
+}
+
+TEST_F(ServicesTest, AGiftWaitsForEachPlayerOnceARunAndPaysOnce) {
+  const zerrow::TempFolder folder;
+  const auto giftsOf = [this](const std::string& device) {
+    const Json status = Get("settings/" + device + "/getStatus");
+    Json gifts = Json::array();
+    for (const Json& entry : status["notifications"]) {
+      if (entry["type"] == "FreeCredits") gifts.push_back(entry);
+    }
+    return gifts;
+  };
+  const auto startWithGift = [&] {
+    Restart(folder.path());
+    backend->settings().gift = 5000;
+  };
+
+  startWithGift();
+  const Json gift = giftsOf("push-id");
+  ASSERT_EQ(gift.size(), 1u);
+  EXPECT_EQ(gift[0]["prize"], 5000);
+  EXPECT_EQ(gift[0]["properties"]["title"], "¡REGALO DE LA CENTRAL!");
+  EXPECT_THAT(gift[0]["properties"]["message"].get<std::string>(), testing::HasSubstr("agente"));
+  EXPECT_EQ(giftsOf("push-id"), gift);
+  Claim(gift[0]);
+  Claim(gift[0]);
+  EXPECT_EQ(backend->Coins(), 105'000);
+  EXPECT_TRUE(giftsOf("push-id").empty());
+  EXPECT_EQ(giftsOf("another-device").size(), 1u);
+
+  // A new run gives again, but does not pile a gift on one that still waits.
+  startWithGift();
+  EXPECT_EQ(giftsOf("push-id").size(), 1u);
+  EXPECT_EQ(giftsOf("another-device").size(), 1u);
+}
+
+TEST_F(ServicesTest, TheCrossSellingOfferLeadsToAPageOfTheBackendsOwn) {
+  const auto offer = [this] { return Get("settings")["mobile"]["crossSellingSettings"]; };
+  EXPECT_EQ(offer()["enabled"], false);
+  backend->settings().crossSelling = true;
+  EXPECT_EQ(offer(), Json({{"enabled", true}, {"storeUrl", "https://localhost/pellaro"}}));
+
+  const Reply page = backend->Handle({.url = "/pellaro"});
+  EXPECT_EQ(page.status, 200);
+  EXPECT_EQ(HeaderValue(page.headers, "Content-Type"), "text/html; charset=utf-8");
+  EXPECT_THAT(page.body, testing::HasSubstr("<h1>Pellaro</h1>"));
 }
 
 TEST_F(ServicesTest, PlayFromTheMissionBetUpFinishesAChallengeAndTheHubSaysSo) {

@@ -84,5 +84,13 @@ TEST_F(AutoPlayerTest, ReportsABankThatDiffersAndAGameThatDoesNotAnswer) {
   EXPECT_EQ(frozen.plays, 0);
 }
 
+TEST_F(AutoPlayerTest, MeetsTheOfferOfTheSiblingGameAndAGift) {
+  backend().settings().crossSelling = true;
+  backend().settings().gift = 5000;
+  AutoPlayReport report = AutoPlayer(game, {}).Play(5);
+  EXPECT_EQ(report.seen["crossSelling"], 1);
+  EXPECT_EQ(report.seen["freeCredits"], 1);
+}
+
 }  // namespace
 }  // namespace zerrow

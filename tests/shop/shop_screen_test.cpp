@@ -154,7 +154,7 @@ TEST_F(CrossSellingTest, WaitsForTheDailyRewardAndLeadsToTheStore) {
   Press("Pellaro");
   Press("Download");
   EXPECT_EQ(game.installation().push.tags().at("hasPellaroSlots"), "True");
-  EXPECT_EQ(game.installation().device.recordedUrls().at(0), "https://example.com/pellaro");
+  EXPECT_EQ(game.installation().device.recordedUrls().at(0), "https://localhost/pellaro");
   EXPECT_TRUE(game.Control("Download"));
 }
 

@@ -7,6 +7,7 @@
 #include "hud/hud_manager.h"
 #include "shell/marquee_manager.h"
 #include "shell/popup_manager.h"
+#include "shop/cross_selling_script.h"
 #include "slot/main_script.h"
 #include "slot/reels_manager.h"
 
@@ -79,6 +80,7 @@ void Scorekeeper::AfterFrame() {
 void Scorekeeper::OnScene() {
   _scene = Scenes::ActiveRoot();
   _slot = _scene->GetInChildren<MainScript>();
+  _crossSelling = _scene->GetInChildren<CrossSellingScript>();
   if (_scene->name.ends_with("Minigame") && State().slotPlayResult.minigame) {
     Note(State().slotPlayResult.minigame->minigameId);
     _lastProgress = _report.frames;
@@ -118,7 +120,8 @@ void Scorekeeper::NoteWhatShows() {
       {"progressiveDraw", _slot && _slot->_reelsManager->animatingProgresivoTop},
       {"daily", popup == PopupType::DAILY},
       {"freeCredits", popup == PopupType::FREE_CREDITS},
-      {"purchase", popup == PopupType::PURCHASE_SUCCESS}};
+      {"purchase", popup == PopupType::PURCHASE_SUCCESS},
+      {"crossSelling", _crossSelling && _crossSelling->crossSellingCanvasPopup->enabled()}};
 
   const uint32_t before = std::exchange(_showing, 0);
   for (uint32_t bit = 1; const auto& [name, shows] : sights) {

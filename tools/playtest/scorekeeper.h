@@ -6,6 +6,7 @@
 
 namespace zerrow {
 
+class CrossSellingScript;
 class MainScript;
 
 // Watches a game being played and keeps the report: plays, features seen, stalls and mismatches.
@@ -32,6 +33,7 @@ class Scorekeeper {
   uint64_t _lastProgress = 0;
   Ref<Node> _scene;
   Ref<MainScript> _slot;
+  Ref<CrossSellingScript> _crossSelling;
   int _unfinishedSpins = 0;
   bool _resultArrived = false;
   uint32_t _showing = 0;  // a bit for each sight
