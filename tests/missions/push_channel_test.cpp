@@ -161,6 +161,38 @@ TEST_F(PushChannelTest, AServerRestartInMidSpinRefreshesTheBadgeWithoutAPopup) {
   OpenPanel();
 }
 
+// A hub that takes every handshake and then turns down each poll: its token, or the session.
+TEST_F(PushChannelTest, AHubThatRefusesEveryPollIsSparedAndRefreshesOnceAConnectionHolds) {
+  SettleAtHome();
+  for (const Interference& refusal :
+       {Interference::Reply(400), Interference::Reply(200, R"({"E":"refused"})")}) {
+    http().ClearLog();
+    http().SetInterceptor([refusal](const HttpRequest& request) {
+      const bool polls = request.url.find("/poll?") != std::string::npos ||
+                         request.url.find("/reconnect?") != std::string::npos;
+      return polls ? refusal : Interference{};
+    });
+    backend().DropHubConnections();
+    game.Wait(10);
+    EXPECT_LE(Requests("/signalr/"), 20u);
+    EXPECT_EQ(Requests(kFetch), 1u);
+    game.Wait(110);
+    EXPECT_LE(Requests("/signalr/"), 40u);
+    EXPECT_EQ(Requests(kFetch), 1u);
+
+    http().SetInterceptor({});
+    Await(
+        "the refresh", [&] { return Requests(kFetch) == 2; }, 40);
+    EXPECT_TRUE(popups().IsIdle());
+  }
+
+  http().ClearLog();
+  backend().DropHubConnections();
+  game.Wait(1);
+  EXPECT_EQ(Requests("/negotiate"), 1u);
+  EXPECT_EQ(Requests(kFetch), 1u);
+}
+
 TEST_F(PushChannelTest, AReconnectionDuringTheStartUpFetchesNothing) {
   http().InterceptOnce("/getinitstatus", Interference::Delay(8));
   Await("the hub", [&] { return Requests("/poll") > 0; });

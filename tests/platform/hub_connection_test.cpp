@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "tools/playtest/in_process_http.h"
 
 namespace zerrow {
@@ -49,6 +51,18 @@ class HubConnectionTest : public testing::Test {
     http.InterceptOnce("/poll?", std::move(interference));
     backend.FinishChallenge(finished++);
     Run(0.5);
+  }
+
+  // The whole seconds from one of these requests to the next, the first from the log's start.
+  std::vector<long> Pauses(std::string_view urlPart) const {
+    std::vector<long> pauses;
+    if (http.log().empty()) return pauses;
+    DateTime last = http.log().front().sentAt;
+    for (const auto& exchange : http.Logged(urlPart)) {
+      pauses.push_back(std::lround(ToSeconds(exchange.sentAt - last)));
+      last = exchange.sentAt;
+    }
+    return pauses;
   }
 
   std::vector<std::string> Actions() const {
@@ -143,21 +157,55 @@ TEST_F(HubConnectionTest, NegotiatesAgainWhenItsTokenIsRefusedOrOnAFatalError) {
   EXPECT_EQ(reconnections, 2);
 }
 
-TEST_F(HubConnectionTest, TriesOnceASecondThroughAnOutageAndGivesUpTheSessionAfterThirty) {
+TEST_F(HubConnectionTest, SpacesItsAttemptsMoreThroughAnOutageAndGivesUpTheSessionAfterThirty) {
   Connect();
   http.SetInterceptor([](const HttpRequest&) { return Interference::Fail(HttpState::Error); });
   backend.FinishChallenge(0);
   Run(29);
-  EXPECT_NEAR(http.Logged("/reconnect?").size(), 28, 2);
+  EXPECT_THAT(Pauses("/reconnect?"), ElementsAre(0, 1, 2, 4, 8));
   EXPECT_THAT(http.Logged("/negotiate?"), IsEmpty());
-  Run(10);
-  EXPECT_NEAR(http.Logged("/negotiate?").size(), 8, 1);
+  Run(70);
+  EXPECT_THAT(Pauses("/negotiate?"), ElementsAre(31, 30, 30));
   EXPECT_EQ(reconnections, 0);
 
   http.SetInterceptor({});
-  Run(2);
+  Run(30);
   EXPECT_EQ(hub->state(), State::Connected);
   EXPECT_EQ(reconnections, 1);
+}
+
+// A hub that takes every handshake and then turns down each poll: its token, or the session.
+TEST_F(HubConnectionTest, BacksOffFromAHubThatRefusesEveryPollAndReportsAReconnectionThatHolds) {
+  for (const Interference& refusal :
+       {Interference::Reply(400), Interference::Reply(200, R"({"E":"refused"})")}) {
+    Connect();
+    reconnections = 0;
+    http.SetInterceptor([refusal](const HttpRequest& request) {
+      const bool polls = request.url.find("/poll?") != std::string::npos ||
+                         request.url.find("/reconnect?") != std::string::npos;
+      return polls ? refusal : Interference{};
+    });
+    backend.FinishChallenge(finished++);
+    Run(10);
+    EXPECT_LE(http.log().size(), 20u);
+    EXPECT_EQ(reconnections, 1) << "only the first, which could not be known to be short-lived";
+    Run(110);
+    EXPECT_THAT(Pauses("/negotiate?"), ElementsAre(0, 1, 2, 4, 8, 16, 30, 30));
+    EXPECT_EQ(reconnections, 1);
+
+    http.SetInterceptor({});
+    while (hub->state() != State::Connected) Run(0.02);
+    EXPECT_EQ(reconnections, 1);
+    Run(5);
+    EXPECT_EQ(reconnections, 2) << "it has held";
+
+    http.ClearLog();
+    backend.DropHubConnections();
+    Run(1);
+    EXPECT_THAT(Actions(), ElementsAre("negotiate", "connect", "start", "poll"));
+    EXPECT_EQ(reconnections, 3) << "at once again";
+    hub->Close();
+  }
 }
 
 TEST_F(HubConnectionTest, StartsOverAfterAnUnusableHandshake) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <utility>
 
 #include "platform/services/json.h"
 #include "platform/services/url.h"
@@ -12,8 +14,10 @@ namespace zerrow {
 namespace {
 
 constexpr char kProtocol[] = "1.5";
-constexpr double kRetrySeconds = 1;
+constexpr double kFirstRetrySeconds = 1;
+constexpr double kLongestRetrySeconds = 30;
 constexpr double kReconnectProofSeconds = 1;
+constexpr double kHoldSeconds = 5;
 constexpr double kLongestPauseSeconds = 300;
 constexpr int kFirstServerError = 500;
 
@@ -52,6 +56,12 @@ struct Call {
   JSON_FIELDS(H, M, A)
 };
 
+// The first new attempt goes out at once; the pause before each further one doubles.
+double RetrySeconds(int failures) {
+  if (failures <= 1) return 0;
+  return std::min(std::ldexp(kFirstRetrySeconds, failures - 2), kLongestRetrySeconds);
+}
+
 std::string LowerCase(std::string text) {
   for (char& letter : text) letter = std::tolower(static_cast<unsigned char>(letter));
   return text;
@@ -78,13 +88,14 @@ void HubConnection::Open() {
   if (_state != State::Closed) return;
   _state = State::Connecting;
   _failures = 0;
+  _unsteady = _reconnectionUnreported = false;
   SendNext();
 }
 
 void HubConnection::Reconnect() {
   if (_state != State::Failed) return;
   _state = State::Reconnecting;
-  SendNextAfter(_failures > 1 ? kRetrySeconds : 0);
+  SendNextAfter(RetrySeconds(_failures));
   if (onReconnecting) onReconnecting();
 }
 
@@ -94,12 +105,13 @@ void HubConnection::Close() {
   _state = State::Closed;
   _request.reset();
   _session.reset();
-  _nextRequest = _reconnectProof = _sessionLifetime = std::nullopt;
+  _nextRequest = _reconnectProof = _sessionLifetime = _probation = std::nullopt;
 }
 
 void HubConnection::Poll() {
   if (IsOver(_nextRequest)) SendNext();
   if (IsOver(_reconnectProof)) BecomeConnected();
+  if (IsOver(_probation)) Hold();
 }
 
 void HubConnection::SendNext() {
@@ -214,12 +226,26 @@ void HubConnection::Dispatch(const std::string& text) {
   method->second(arguments);
 }
 
+// The first connection, and any good reply to a poll, show that the connection holds. A
+// reconnection is on probation until it has lasted a while.
 void HubConnection::BecomeConnected() {
   const bool wasReconnecting = _state == State::Reconnecting;
   _state = State::Connected;
-  _failures = 0;
   _reconnectProof = _sessionLifetime = std::nullopt;
-  if (wasReconnecting && onReconnected) onReconnected();
+  if (!wasReconnecting) return Hold();
+  _probation = {_clock.Now(), kHoldSeconds};
+  if (_unsteady) {
+    _reconnectionUnreported = true;
+  } else if (onReconnected) {
+    onReconnected();
+  }
+}
+
+void HubConnection::Hold() {
+  _failures = 0;
+  _probation.reset();
+  _unsteady = false;
+  if (std::exchange(_reconnectionUnreported, false) && onReconnected) onReconnected();
 }
 
 // Fails the connection unless the reply is a 200. A 4xx means that the token was refused.
@@ -235,6 +261,10 @@ bool HubConnection::Succeeded(const HttpResponse& response) {
 }
 
 void HubConnection::Fail(const std::string& reason) {
+  if (IsOver(_probation)) Hold();
+  // A reconnection that fails on probation is one more failure in a row.
+  if (_probation) _unsteady = true;
+  _probation.reset();
   _state = State::Failed;
   ++_failures;
   _reconnectProof.reset();

@@ -17,7 +17,10 @@ namespace zerrow {
 // it once a frame. Events and calls arrive from that poll or from the HTTP client's.
 //
 // After a failure it raises onError and rests until Reconnect(), which the handler may call there
-// and then: the first new attempt goes out at once, and further ones a second apart.
+// and then: the first new attempt goes out at once, and the pause before each further one doubles
+// from a second up to thirty. A reconnection that fails again within five seconds, before any poll
+// has come back, is one more failure in a row; while such a run goes on, onReconnected waits for
+// a reconnection that holds.
 class HubConnection final : public Pollable {
  public:
   enum class State { Closed, Connecting, Connected, Reconnecting, Failed };
@@ -77,6 +80,7 @@ class HubConnection final : public Pollable {
   void Dispatch(const std::string& call);
 
   void BecomeConnected();
+  void Hold();
   bool Succeeded(const HttpResponse& response);
   void Fail(const std::string& reason);
   bool IsOver(const std::optional<Wait>& wait) const;
@@ -88,9 +92,12 @@ class HubConnection final : public Pollable {
 
   State _state = State::Closed;
   std::optional<Session> _session;
-  int _failures = 0;                     // Since it was last connected.
+  int _failures = 0;                     // In a row, since the connection last held.
+  bool _unsteady = false;                // A reconnection among them did not hold.
+  bool _reconnectionUnreported = false;  // Until the reconnection holds.
   std::optional<Wait> _nextRequest;      // The pause before it.
   std::optional<Wait> _reconnectProof;   // How long a reconnect must stay open to count.
+  std::optional<Wait> _probation;        // How long a reconnection must last to hold.
   std::optional<Wait> _sessionLifetime;  // How long the server keeps a lost session.
   // The last request. Callbacks hold it weakly, so that closing silences them.
   std::shared_ptr<HttpClient::RequestId> _request;
