@@ -62,22 +62,38 @@ struct Monospace final : FontMetrics {
   float CapHeight(Font) override { return 0.7f; }
 };
 
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// What does not fit even at the smallest size is cut, with an ellipsis at the end of what shows.
 TEST(TextLayoutTest, KeepsAnyTextInsideItsBox) {
   Monospace fonts;
-  const std::pair<std::string, bool> cases[] = {
-      {"1.234.567.890.123", false},
-      {"¡Cuidado con los inocentes! No les dispares, o perderás todas las balas", true},
-      {std::string(60, 'W'), true},
-      {"mal\xff\xc3 <b>formado\xe2\x82\n\nfin", true}};
-  for (const auto& [text, wrap] : cases) {
+  const struct {
+    std::string text;
+    bool wrap, isCut;
+  } kCases[] = {
+      {"1.234.567.890.123", false, false},
+      {"¡Cuidado con los inocentes! No les dispares, o perderás todas las balas", true, false},
+      {std::string(60, 'W'), true, false},
+      {"mal\xff\xc3 <b>formado\xe2\x82\n\nfin", true, false},
+      {std::string(1000, 'W'), true, true},
+      {Repeated("no cabe ", 125), true, true},
+      {Repeated("línea\n", 160), true, true}};
+  for (const auto& [text, wrap, isCut] : kCases) {
+    SCOPED_TRACE(text.substr(0, 20));
     const TextBox box{.text = text, .fontSize = 60, .rect = {{0, 0}, {300, 150}}, .wrap = wrap};
     const TextLayout layout = LayOutText(box, fonts);
     ASSERT_FALSE(layout.letters.empty());
     EXPECT_LT(layout.fontSize, 60);
     for (const auto& [code, pen] : layout.letters) {
       const Vec2 end = pen + Vec2{fonts.Advance(box.font, code) * layout.fontSize - 1, 0};
-      EXPECT_TRUE(box.rect.Contains(pen) && box.rect.Contains(end)) << text;
+      const Vec2 top = pen + Vec2{0, fonts.CapHeight(box.font) * layout.fontSize};
+      ASSERT_TRUE(box.rect.Contains(pen) && box.rect.Contains(end) && box.rect.Contains(top));
     }
+    EXPECT_EQ(layout.letters.back().code == U'…', isCut);
   }
 }
 

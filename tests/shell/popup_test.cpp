@@ -1,5 +1,8 @@
 #include "core/brelix.h"
 #include "core/hooks.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/drawing.h"
+#include "platform/ui/label.h"
 #include "platform/ui/text_layout.h"
 #include "shell/popup_go.h"
 #include "tests/shell/shell_test.h"
@@ -187,6 +190,85 @@ TEST_F(PopupTest, AServersLongTextsStayReadable) {
   for (const Label* label : {content().popupTitleText, content().popupText}) {
     SCOPED_TRACE(label->text());
     EXPECT_GE(ShownSize(*label), label->fontSize / 2);
+  }
+}
+
+// Counts the letters that it measures, and notes each letter that is drawn and the corners of its
+// line: the pen, the end of its advance and the top of its capitals.
+class LetterRecorder final : public Painter {
+ public:
+  float Advance(Font font, char32_t letter) override {
+    ++measured;
+    return _font.Advance(font, letter);
+  }
+  float Kerning(Font font, char32_t a, char32_t b) override { return _font.Kerning(font, a, b); }
+  float CapHeight(Font font) override { return _font.CapHeight(font); }
+  void SetClip(const Rect&) override {}
+  void Prepare(const Raster&) override {}
+  void Draw(const Raster&, std::span<const Quad>, Color) override {}
+  void Draw(const Glyph& glyph, const Transform& toScreen, const ColorGradient&) override {
+    const float size = static_cast<float>(glyph.size);
+    letters.push_back(glyph.code);
+    for (const Vec2 corner : {Vec2{}, Vec2{_font.Advance(glyph.font, glyph.code) * size, 0},
+                              Vec2{0, _font.CapHeight(glyph.font) * size}}) {
+      corners.push_back(toScreen.Point(corner));
+    }
+  }
+
+  size_t measured = 0;
+  std::u32string letters;
+  std::vector<Vec2> corners;
+
+ private:
+  EvenFont _font;
+};
+
+Transform ToScreen(const Node& node) {
+  return node.GetInParents<Canvas>()->ToScreen() * node.worldTransform();
+}
+
+// Shown in full, any of these would take seconds to lay out and spill far off the popup's board.
+TEST_F(PopupTest, AServersHugeTextsCostAFewLayoutsAndStayInTheirBoxes) {
+  constexpr size_t kHuge = 5 << 20;
+  const auto repeated = [&](const std::string& piece) {
+    std::string text;
+    while (text.size() < kHuge) text += piece;
+    return text;
+  };
+  const std::string words = repeated("La central te informa de que tu partida sigue en pie. ");
+  const struct {
+    std::string title, message;
+  } kCases[] = {{words, words},
+                {"A" + repeated("Ñ"), repeated("A")},  // no spaces, and no cut between bytes
+                {repeated("TÍTULO\n"), repeated("línea\n")}};
+  for (const auto& [title, message] : kCases) {
+    SCOPED_TRACE(title.substr(0, 12));
+    hub().settings.messages = {{4, {title, message}}};
+    Show(KNOWN_ERROR, 1);
+    for (const Label* label : {content().popupTitleText, content().popupText}) {
+      const Node& place = label->node();
+      const Rect box = ToScreen(place).Bounds(place.rect());
+      const Rect roundedOut{box.min - Vec2{1, 1}, box.max + Vec2{1, 1}};
+      LetterRecorder painter;
+      const auto start = std::chrono::steady_clock::now();
+      label->Draw({painter, ToScreen(place), place.GetInParents<Canvas>()->ToScreen(), kWhite});
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+      EXPECT_LE(painter.measured, 20 * Label::kLongestText);
+      EXPECT_EQ(std::ranges::count_if(painter.corners,
+                                      [&](Vec2 corner) { return !roundedOut.Contains(corner); }),
+                0);
+      ASSERT_FALSE(painter.letters.empty());
+      EXPECT_EQ(painter.letters.back(), U'…');
+      EXPECT_EQ(painter.letters.find(U'?'), std::u32string::npos);
+
+      const std::string& sent = label == content().popupTitleText ? title : message;
+      const std::string& kept = label->text();
+      ASSERT_TRUE(kept.ends_with("…"));
+      EXPECT_EQ(sent.substr(0, kept.size() - 3) + "…", kept);
+      EXPECT_NE(sent[kept.size() - 3] & 0xc0, 0x80);  // a letter is kept whole or not at all
+    }
+    popups().HidePopup();
+    Settle();
   }
 }
 

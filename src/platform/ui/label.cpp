@@ -4,6 +4,16 @@
 
 namespace zerrow {
 
+void Label::SetText(std::string text) {
+  if (text.size() > kLongestText) {
+    size_t end = kLongestText;
+    while (end > 0 && (text[end] & 0xc0) == 0x80) --end;  // a letter's later bytes go with it
+    text.resize(end);
+    text += "…";
+  }
+  _text = std::move(text);
+}
+
 void Label::SetStyle(const TextStyle& style) {
   font = style.font;
   material = style.material;

@@ -8,9 +8,14 @@
 
 namespace zerrow {
 
-// Plain UTF-8 text in the node's rectangle. No markup is read, so any text is safe to show.
+// Plain UTF-8 text in the node's rectangle. No markup is read, so any text is safe to show, and
+// what does not fit ends in an ellipsis.
 class Label final : public Graphic {
  public:
+  // A longer text is cut to this many bytes and an ellipsis, since laying it out and drawing it
+  // cost more the longer it is, and a server may send a text of any length.
+  static constexpr size_t kLongestText = 1000;
+
   Font font = Font::Display;
   TextMaterial material;
   std::optional<ColorGradient> gradient;
@@ -22,7 +27,7 @@ class Label final : public Graphic {
   float lineSpacing = 1.15f;
 
   const std::string& text() const { return _text; }
-  void SetText(std::string text) { _text = std::move(text); }
+  void SetText(std::string text);
 
   TextStyle style() const { return {font, material, color, gradient}; }
   void SetStyle(const TextStyle& style);

@@ -40,12 +40,15 @@ class Typesetter {
 
   std::vector<Line> Break(float width) const {
     std::vector<Line> lines;
-    for (std::u32string_view rest = _text;;) {
-      const size_t length = LineLength(rest, width);
-      lines.push_back({rest.substr(0, length), Width(rest.substr(0, length))});
-      if (length == rest.size()) return lines;
-      rest.remove_prefix(length + (rest[length] == U' ' || rest[length] == U'\n'));
-    }
+    ForEachLine(width, [&](std::u32string_view line) { lines.push_back({line, Width(line)}); });
+    return lines;
+  }
+
+  // The same as the size of `Break(width)`, for half the measuring.
+  size_t LineCount(float width) const {
+    size_t count = 0;
+    ForEachLine(width, [&](std::u32string_view) { ++count; });
+    return count;
   }
 
   float Height(size_t lineCount) const { return 1 + _box.lineSpacing * (lineCount - 1); }
@@ -66,11 +69,32 @@ class Typesetter {
     return _metrics.Advance(_box.font, line[i]) + kerning;
   }
 
- private:
   float Width(std::u32string_view line) const {
     float width = 0;
     for (size_t i = 0; i < line.size(); ++i) width += Step(line, i);
     return width;
+  }
+
+  // The line, with as many letters off its end as an ellipsis needs to fit in `width`.
+  std::u32string WithEllipsis(std::u32string_view line, float width) const {
+    std::u32string cut(line);
+    for (;;) {
+      while (!cut.empty() && cut.back() == U' ') cut.pop_back();
+      cut += U'…';
+      if (cut.size() == 1 || Width(cut) <= width) return cut;
+      cut.resize(cut.size() - 2);
+    }
+  }
+
+ private:
+  template <class Visit>
+  void ForEachLine(float width, const Visit& visit) const {
+    for (std::u32string_view rest = _text;;) {
+      const size_t length = LineLength(rest, width);
+      visit(rest.substr(0, length));
+      if (length == rest.size()) return;
+      rest.remove_prefix(length + (rest[length] == U' ' || rest[length] == U'\n'));
+    }
   }
 
   // Up to the last space that fits; a word longer than the line is cut.
@@ -91,17 +115,41 @@ class Typesetter {
   std::u32string _text;
 };
 
+// `from` after `steps` shrink steps, exactly as a loop of them would leave it.
+float Shrunk(float from, int steps) {
+  for (int i = 0; i < steps; ++i) from *= kShrinkStep;
+  return from;
+}
+
+// The first step from `first` on at which `holds`, or else `last`, given that once it holds it
+// holds for every later step. A halving search, so that it costs a few layouts of the text rather
+// than one for every step.
+template <class Holds>
+int FirstStep(int first, int last, const Holds& holds) {
+  while (first < last) {
+    const int middle = first + (last - first) / 2;
+    if (holds(middle)) {
+      last = middle;
+    } else {
+      first = middle + 1;
+    }
+  }
+  return first;
+}
+
 float FittingSize(const TextBox& box, const Typesetter& typesetter) {
   const Vec2 room = box.rect.size();
   float size = box.fontSize;
   if (!box.shrinkToFit || box.rect.IsEmpty()) return size;
 
   if (box.wrap) {
-    while (size > box.fontSize * kSmallestShare &&
-           typesetter.Height(typesetter.Break(room.x / size).size()) * size > room.y) {
-      size *= kShrinkStep;
-    }
-    return size;
+    int smallest = 0;
+    for (; size > box.fontSize * kSmallestShare; size *= kShrinkStep) ++smallest;
+    const auto fits = [&](int step) {
+      const float tried = Shrunk(box.fontSize, step);
+      return typesetter.Height(typesetter.LineCount(room.x / tried)) * tried <= room.y;
+    };
+    return Shrunk(box.fontSize, FirstStep(0, smallest, fits));
   }
   const auto lines = typesetter.Break(std::numeric_limits<float>::infinity());
   for (const Typesetter::Line& line : lines) {
@@ -111,16 +159,17 @@ float FittingSize(const TextBox& box, const Typesetter& typesetter) {
   return lines.size() > 1 ? std::min(size, room.y / typesetter.Height(lines.size())) : size;
 }
 
-// The least width at which a paragraph takes no more lines than at `width`, so that its lines come
-// out even and no word is left alone on the last.
-float BalancedWidth(const Typesetter& typesetter, float width) {
-  const size_t lineCount = typesetter.Break(width).size();
+// The least width at which a paragraph takes no more lines than the `lineCount` it takes at
+// `width`, so that its lines come out even and no word is left alone on the last.
+float BalancedWidth(const Typesetter& typesetter, float width, size_t lineCount) {
+  if (lineCount <= 1) return width;
   const float narrowest = std::max(width / 2, typesetter.LongestWord());
-  while (lineCount > 1 && width * kShrinkStep > narrowest &&
-         typesetter.Break(width * kShrinkStep).size() == lineCount) {
-    width *= kShrinkStep;
-  }
-  return width;
+  int tooNarrow = 1;
+  while (Shrunk(width, tooNarrow) > narrowest) ++tooNarrow;
+  const auto takesMoreLines = [&](int step) {
+    return typesetter.LineCount(Shrunk(width, step)) != lineCount;
+  };
+  return Shrunk(width, FirstStep(1, tooNarrow, takesMoreLines) - 1);
 }
 
 float LineStart(const TextBox& box, float width) {
@@ -134,12 +183,24 @@ float LineStart(const TextBox& box, float width) {
 TextLayout LayOutText(const TextBox& box, FontMetrics& metrics) {
   const Typesetter typesetter(box, metrics);
   const float size = FittingSize(box, typesetter);
-  float width = std::numeric_limits<float>::infinity();
-  if (box.wrap && !box.rect.IsEmpty()) {
-    width = box.rect.size().x / size;
-    if (box.alignment == TextAlignment::Center) width = BalancedWidth(typesetter, width);
+  const bool wraps = box.wrap && !box.rect.IsEmpty();
+  const float width = wraps ? box.rect.size().x / size : std::numeric_limits<float>::infinity();
+  auto lines = typesetter.Break(width);
+  std::u32string cutLine;
+  if (wraps) {
+    // What does not fit even at the smallest size ends in an ellipsis, so none of it runs out of
+    // the box.
+    size_t shown = lines.size();
+    while (shown > 1 && typesetter.Height(shown) * size > box.rect.size().y) --shown;
+    if (shown < lines.size()) {
+      lines.resize(shown);
+      cutLine = typesetter.WithEllipsis(lines.back().letters, width);
+      lines.back() = {cutLine, typesetter.Width(cutLine)};
+    } else if (box.alignment == TextAlignment::Center) {
+      const float balanced = BalancedWidth(typesetter, width, lines.size());
+      if (balanced < width) lines = typesetter.Break(balanced);
+    }
   }
-  const auto lines = typesetter.Break(width);
 
   // Capitals are centred in their line, whatever room the font keeps for accents and tails.
   const bool fromTop =
