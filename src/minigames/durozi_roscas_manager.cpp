@@ -14,6 +14,8 @@ enum PrizeType {
   kBonosAndFingerprint,
 };
 
+bool IsBonos(int type) { return type == kBonos || type >= kBonosAndFootprint; }
+
 }  // namespace
 
 bool DuroziRoscasManager::SetData() {
@@ -31,8 +33,7 @@ bool DuroziRoscasManager::SetData() {
 void DuroziRoscasManager::SetDonut(int donut, const Suspect& prize) {
   _walk.Add(donut);
   const int type = prize.type;
-  const bool isBonos = type == kBonos || type >= kBonosAndFootprint;
-  ShowPrize(*items[donut]->text, *itemsIcon[donut], prize.chosen, isBonos);
+  ShowPrize(*items[donut]->text, *itemsIcon[donut], prize.chosen, IsBonos(type));
   if (type == kCoinsAndFootprint || type == kBonosAndFootprint) {
     ShowFrame(*itemsPrint[donut], FootprintSprite);
   } else if (type == kCoinsAndFingerprint || type == kBonosAndFingerprint) {
@@ -44,6 +45,17 @@ void DuroziRoscasManager::SetPrizeShown(int donut, bool shown) {
   items[donut]->text->SetEnabled(shown);
   itemsIcon[donut]->SetEnabled(shown);
   itemsPrint[donut]->SetEnabled(shown && _turns[donut].type > kBonos);
+}
+
+// So that what was won reads at a glance while the pick blinks.
+void DuroziRoscasManager::ShowPick() {
+  for (int donut = 0; donut < std::ssize(itemsDim); ++donut) {
+    itemsDim[donut]->SetEnabled(donut != _currentItem);
+  }
+  const Suspect& prize = _turns[_currentItem];
+  ShowPrize(*pickValue, *pickIcon, prize.chosen, IsBonos(prize.type));
+  pickPrize->node().SetWorldPosition(items[_currentItem]->node().worldPosition());
+  pickPrize->SetEnabled(true);
 }
 
 void DuroziRoscasManager::ShowBox(int frame) {
@@ -77,6 +89,7 @@ Routine DuroziRoscasManager::PlayEndAnimation() {
   PlayMinigameRequestRueda request;
   request.payLoad.turn = _currentItem;
   PostPick(request);
+  ShowPick();
   co_await FlickerPrize();
 
   itemsContainer->SetActive(false);

@@ -18,6 +18,13 @@ class DuroziRoscasManager final : public RoamingMinigame {
   std::vector<SingleItem*> items;
   std::vector<Image*> itemsIcon;
   std::vector<Image*> itemsPrint;  // the battery mark that comes with some prizes
+  std::vector<Image*> itemsDim;    // shown over every donut but the pick
+
+  // The pick's prize, large, from the pick until the box closes. Its parts are laid out around
+  // a donut's centre, and it hides them with itself.
+  Image* pickPrize = nullptr;
+  Label* pickValue = nullptr;
+  Image* pickIcon = nullptr;
 
   Node* itemsContainer = nullptr;
   Image* DuroziRoscasBox = nullptr;
@@ -37,6 +44,7 @@ class DuroziRoscasManager final : public RoamingMinigame {
   bool SetData() override;
   void SetDonut(int donut, const Suspect& prize);
   void SetPrizeShown(int donut, bool shown);
+  void ShowPick();
   void ShowBox(int frame);
   void SetHighlight(int item, bool lit) override;
 

@@ -25,6 +25,7 @@ constexpr int kMostBulletsCounted = 30;
 
 Image& HighlightOf(const SingleItem& card) { return *card.node().child(0).Get<Image>(); }
 Image& HoleOf(const SingleItem& card) { return *card.node().child(2).Get<Image>(); }
+Image& ShadeOf(const SingleItem& card) { return *card.node().child(3).Get<Image>(); }
 
 }  // namespace
 
@@ -33,6 +34,7 @@ bool GaleriaDeTiroManager::SetData() {
   _turns.resize(kColumns);
   balasText->SetText(std::to_string(_playResult.bullets));
   for (int row = 0; row < kColumns; ++row) BuildColumn(row);
+  LightFrontCards();
   SetPickOpen(false);
   return CanShoot();
 }
@@ -61,6 +63,16 @@ void GaleriaDeTiroManager::SetItemText(int row, int numTurn) {
     label.SetText(BonosText(prize.value) + "\nBONOS");
   } else if (prize.type == kCoins) {
     ShowPrize(label, prize.value, false);
+  }
+}
+
+// Shades the cards that are still to come behind each column's front card. Those already shot
+// are put away.
+void GaleriaDeTiroManager::LightFrontCards() {
+  for (const GaleriaRow& column : rows) {
+    for (int card = 0; card < std::ssize(column.items); ++card) {
+      ShadeOf(*column.items[card]).SetEnabled(card > column.shootsReceived);
+    }
   }
 }
 
@@ -188,6 +200,7 @@ Routine GaleriaDeTiroManager::WinCoins(int amount) {
 Routine GaleriaDeTiroManager::SlideColumn(int row) {
   Node& column = *rows[row].row;
   ++rows[row].shootsReceived;
+  LightFrontCards();
   MoveLocalY(column, column.localPosition.y - kCardSpacing, kSlideSeconds);
   co_await LowerHand();
   co_await WaitSeconds(kSlideSettleSeconds);

@@ -28,7 +28,9 @@ class GaleriaDeTiroManager final : public ShootingMinigame {
   static constexpr int kColumns = 3;
   static constexpr float kCardSpacing = 450;
 
-  Template _itemTemplate;  // a SingleItem whose child 0 is a highlight and child 2 a bullet hole
+  // A SingleItem whose child 0 is a highlight, child 2 a bullet hole and child 3 a shade, which
+  // is shown on the cards that wait behind the one that their column's next shot hits.
+  Template _itemTemplate;
   std::array<GaleriaRow, kColumns> rows;
   Label* acumulatedPrizeText = nullptr;
   Label* acumulatedBonosText = nullptr;
@@ -56,6 +58,7 @@ class GaleriaDeTiroManager final : public ShootingMinigame {
   bool SetData() override;
   void BuildColumn(int row);
   void SetItemText(int row, int numTurn);
+  void LightFrontCards();
 
   Routine PlayIntroAnimation() override;
   Routine IdleItemsAnimation();

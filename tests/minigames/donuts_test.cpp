@@ -81,6 +81,25 @@ TEST_F(DonutsTest, EachTypeShowsItsPrizeAndMarkOnceTheBoxIsOpen) {
   }
 }
 
+TEST_F(DonutsTest, WhileThePickBlinksItsPrizeAloneStandsOut) {
+  Stage(kScene, R"({"turns":[{"chosen":1000},{"chosen":2000},{"chosen":3000},{"chosen":4000},
+                             {"chosen":5000},{"chosen":6000}]})");
+  Press("Stop");
+  Await("the blink", [] { return Highlighted() >= 0; });
+  const int pick = Highlighted();
+
+  std::string dimmed;
+  for (int donut = 0; donut < 6; ++donut) {
+    const Node* dim = Scenes::ActiveRoot().Find(Donut(donut) + "/Dim");
+    dimmed += dim && dim->Get<Image>()->isActiveAndEnabled() ? '#' : '.';
+  }
+  EXPECT_EQ(dimmed, std::string(6, '#').replace(pick, 1, "."));
+  EXPECT_EQ(game.Text("Pick/Plate/Value"), game.Text(Donut(pick) + "/Value"));
+  const auto pickAt = game.Locate("Pick/Plate/Value");
+  ASSERT_TRUE(pickAt);
+  EXPECT_LT((*pickAt - *game.Locate(Donut(pick) + "/Value")).Length(), 30);
+}
+
 TEST_F(DonutsTest, QuittingBeforeStopStillPaysADonut) {
   SitAt(Cabinet::Bottom);
   Win("donutMinigame", kScene);

@@ -45,6 +45,16 @@ class GalleryTest : public MinigameTest {
     return InScene<GaleriaDeTiroManager>().rows[column].items[card]->text->text();
   }
 
+  // A column's cards, "#" for each one in the shade.
+  static std::string Shaded(int column) {
+    std::string cards;
+    for (const SingleItem* card : InScene<GaleriaDeTiroManager>().rows[column].items) {
+      const Node* shade = card->node().Find("Shade");
+      cards += shade && shade->Get<Image>()->isActiveAndEnabled() ? '#' : '.';
+    }
+    return cards;
+  }
+
   // Until the next shot is on offer, or the end. Says whether `clip` was heard on the way.
   bool Shoot(int column, std::string_view clip = {}) {
     Press(Column(column));
@@ -73,6 +83,15 @@ TEST_F(GalleryTest, CardsShowTheirPrizesAndASurpriseOnlyOnceShot) {
   Shoot(1);
   EXPECT_EQ(game.Text("Bonos/Value"), "12");
   EXPECT_EQ(game.Text("Bullets/Value"), "1");
+}
+
+TEST_F(GalleryTest, OnlyTheCardsThatTheNextShotsHitAreOutOfTheShade) {
+  Stage(kScene, R"({"bullets":3,"turns":[[{},{},{}],[{},{}],[]]})");
+  EXPECT_EQ(Shaded(0) + " " + Shaded(1), ".## .#");
+  Shoot(1);
+  EXPECT_EQ(Shaded(0) + " " + Shaded(1), ".## ..");
+  Shoot(0);
+  EXPECT_EQ(Shaded(0) + " " + Shaded(1), "..# ..");
 }
 
 TEST_F(GalleryTest, GoodAimIsPraisedFromTwentyFiveBets) {

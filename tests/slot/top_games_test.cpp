@@ -1,3 +1,4 @@
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "tests/slot/slot_test.h"
 
@@ -121,6 +122,23 @@ TEST_F(TopGamesTest, FixedWildIsDrawnCountsDownAndSurvivesARestart) {
   }
   EXPECT_FALSE(reels()._wildFixSpecialAgentImg->enabled());
   EXPECT_EQ(reels().WildFixRemaining(false), 0);
+}
+
+TEST_F(TopGamesTest, FixedWildMarkerStaysInsideTheReelWindowOnEveryCell) {
+  Open(Cabinet::TopLeft);
+  for (const bool left : {true, false}) {
+    Node& marker = (left ? reels()._wildFixHalvoryImg : reels()._wildFixSpecialAgentImg)->node();
+    for (int cell = 0; cell < ReelsManager::kTopCells; ++cell) {
+      const Node& figure = reels().GetTopReelImg(cell, left)->node();
+      marker.SetWorldPosition(figure.worldPosition());
+      const Node& window = figure.GetInParents<Mask>()->node();
+      const Rect inside = window.worldTransform().Bounds(window.rect());
+      for (const Graphic* part : marker.GetAllInChildren<Graphic>()) {
+        const Rect drawn = part->node().worldTransform().Bounds(part->node().rect());
+        EXPECT_EQ(drawn.Intersect(inside), drawn) << part->node().name << " on cell " << cell;
+      }
+    }
+  }
 }
 
 TEST_F(TopGamesTest, FixedWildTakesTheFigureOfItsLineAndGoesEvenWithAMeterPrize) {

@@ -11,6 +11,7 @@
 #include "hud/paytable_manager.h"
 #include "hud/prog_top_manager.h"
 #include "scenes/figures.h"
+#include "scenes/slot/cabinets.h"
 #include "scenes/slot/main_layers.h"
 #include "scenes/theme.h"
 #include "slot/main_script.h"
@@ -114,7 +115,7 @@ ProgTopManager& BuildTopMeters(const MainLayers& layers) {
 }
 
 BalasManager& BuildBullets(Node& parent) {
-  Node& root = parent.AddChild("Bullets", {360, -410});
+  Node& root = parent.AddChild("Bullets", kBulletsPlate);
   Node& box = theme::Picture(root, "Box", "meters/ammo_box").node();
   box.SetActive(false);
   theme::Text(box, "Title", "BALAS", {-2, -7}, {96, 40}, 30);

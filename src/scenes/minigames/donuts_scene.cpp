@@ -1,4 +1,6 @@
 #include <array>
+#include <tuple>
+#include <utility>
 
 #include "minigames/durozi_roscas_manager.h"
 #include "scenes/figures.h"
@@ -76,18 +78,40 @@ std::vector<Sprite> BoxFrames() {
   return frames;
 }
 
+// A price's value and icon, around the middle of its plate, at `scale` times a donut's own.
+std::pair<Label*, Image*> PriceParts(Node& parent, Vec2 middle, float scale) {
+  Label& value = theme::Text(parent, "Value", "", middle + Vec2{28, 0} * scale,
+                             Vec2{150, 60} * scale, 56 * scale);
+  Image& icon =
+      parent.AddChild("Icon", middle + Vec2{-80, 0} * scale, Vec2{56, 56} * scale).Add<Image>();
+  return {&value, &icon};
+}
+
 // The donut itself is part of the box's frames; this is what lies over it.
 void BuildPrize(DuroziRoscasManager& game, int donut) {
   Node& view = theme::Picture(*game.itemsContainer, "Donut" + std::to_string(donut),
                               Art("highlight"), DonutPosition(donut))
                    .node();
   game.items.push_back(&view.Add<SingleItem>());
-  theme::Text(view, "Value", "", kPriceOffset + Vec2{28, 0}, {150, 60}, 56);
-  game.itemsIcon.push_back(
-      &view.AddChild("Icon", kPriceOffset + Vec2{-80, 0}, {56, 56}).Add<Image>());
+  game.itemsIcon.push_back(PriceParts(view, kPriceOffset, 1).second);
   Node& mark = view.AddChild("Mark", {92, 88});
   mark.SetScale(1.3f);
   game.itemsPrint.push_back(&mark.Add<Image>());
+  game.itemsDim.push_back(&theme::Picture(view, "Dim", Art("dim")));
+  game.itemsDim.back()->SetEnabled(false);
+}
+
+// Half as large again as a donut's price, and lit, over the donuts.
+void BuildPick(DuroziRoscasManager& game) {
+  constexpr float kGrowth = 1.5f;
+  constexpr Vec2 kPlate{340, 126};
+  game.pickPrize = &theme::Picture(*game.itemsContainer, "Pick", Sprite::Blank({1, 1}));
+  game.pickPrize->includesChildren = true;
+  game.pickPrize->SetEnabled(false);
+  Node& pick = game.pickPrize->node();
+  theme::Glow(pick, kPriceOffset, kPlate + Vec2{150, 110}, theme::kGold.WithAlpha(0.7f));
+  std::tie(game.pickValue, game.pickIcon) =
+      PriceParts(theme::Plate(pick, "Plate", kPlate, kPriceOffset), {}, kGrowth);
 }
 
 void LoadSounds(DuroziRoscasManager& game) {
@@ -109,6 +133,7 @@ void BuildDonutsScene(Node& root) {
   game.DuroziRoscasBoxSprites = BoxFrames();
   game.itemsContainer = &counter.AddChild("Prizes", kOpenBoxPosition);
   for (int donut = 0; donut < std::ssize(kFlavours); ++donut) BuildPrize(game, donut);
+  BuildPick(game);
   game.FootprintSprite = FigureSprite("pisada");
   game.FingerprintSprite = FigureSprite("huella");
 

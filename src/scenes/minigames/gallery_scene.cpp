@@ -9,12 +9,15 @@ namespace {
 constexpr float kLaneWidth = 340;
 constexpr Color kBulletColor = Color::Hex(0xff9a5c);
 
+// A card waits in the shade until it is the one that its column's next shot hits.
 void BuildCard(Node& card) {
-  card.Add<Image>(Sprite::Load("minigames/gallery/card")).SetNativeSize();
+  const Sprite face = Sprite::Load("minigames/gallery/card");
+  card.Add<Image>(face).SetNativeSize();
   card.Add<SingleItem>();
   theme::Highlight(card, {284, 402}, {-2, 3});
   theme::Text(card, "Value", "", {-2, -66}, {206, 170}, 104).lineSpacing = 1;
   theme::Picture(card, "Hole", "minigames/gallery/hole").SetEnabled(false);
+  theme::Picture(card, "Shade", face.Filtered({.brightness = 0})).color.a = 0.55f;
 }
 
 // The columns hang between the canopy and the bench, and start out of sight above.

@@ -56,6 +56,11 @@ void BuildTopCabinet(Node& game, bool left) {
   theme::Picture(game, "Cabinet", left ? "slot/academy_cabinet" : "slot/agent_cabinet",
                  kStageCentre);
   theme::Picture(game, "Sign", TopGameTitle(left), kSignCentre).node().SetScale(0.76f);
+  // What the plate shows while the bullets counter is not over it: the counter, unlit.
+  theme::Picture(game, "BulletsPlate",
+                 Sprite::Load("meters/ammo_rack")
+                     .WithCaption({"BALAS", theme::kDimText, 30, {6, 0}, {96, 40}}),
+                 kBulletsPlate);
   std::vector<Vec2> bulbs;
   AddRow(bulbs, {-448, 357}, {448, 357}, 15);
   AddRow(bulbs, {448, -357}, {-448, -357}, 15);

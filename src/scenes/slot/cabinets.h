@@ -12,6 +12,8 @@ inline constexpr Vec2 kStageSize{1440, 1365};
 
 inline constexpr Vec2 kBottomReelsCentre{0, 35};
 inline constexpr Vec2 kTopReelsCentre{0, 25};
+// Where a top cabinet's plate holds the bullets counter.
+inline constexpr Vec2 kBulletsPlate{360, -410};
 
 // The three cabinets against their walls, with their signs and running lights.
 void BuildCabinets(const MainLayers& layers);

@@ -229,12 +229,13 @@ void BuildTopReels(Node& game, const TopParts& parts, const BlurFigures& blur, f
   }
   Glass(reels, kTopPitch, kTopWindow);
 
-  // A frame only, since the cell beneath shows the figure that the wild stands for.
+  // A frame only, since the cell beneath shows the figure that the wild stands for. It fits
+  // inside a cell, so that it stays in the window on the top and bottom rows.
   parts.wildMarker = &HiddenGroup(reels, "FixedWild");
   Node& marker = parts.wildMarker->node();
   theme::Picture(marker, "Frame", "slot/wild_frame");
-  theme::Picture(marker, "Wild", FigureSprite("wild-loco"), {-101, 88}, {84, 84});
-  parts.wildCounter = &theme::Text(marker, "Spins", "", {101, -87}, {60, 60}, 52);
+  theme::Picture(marker, "Wild", FigureSprite("wild-loco"), {-69, 55}, {104, 104});
+  parts.wildCounter = &theme::Text(marker, "Spins", "", {85, -71}, {48, 48}, 48);
 }
 
 }  // namespace
