@@ -23,7 +23,7 @@ void Play(const AppConfig& config, const std::string& dataDir) {
   // The small blocks that each frame takes and frees must not go back to the system every time.
   mallopt(M_TRIM_THRESHOLD, kSpareBytes);
 
-  Window window("Zerrow");
+  Window window("Zerrow", "common/police_badge");
   const auto audio = OpenMixerOutput();
   Installation installation({.dataDir = dataDir});
   SystemClock clock;

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "hud/gamble_display.h"
 #include "hud/hud_manager.h"
+#include "platform/animation/tween.h"
 #include "platform/runtime/services.h"
 #include "platform/services/preferences.h"
 #include "shell/odometer_manager.h"
@@ -49,15 +50,18 @@ void HUDManager::LightBonosSlot(bool lit) {
   _doubleHuecoStarsImg->sprite = lit ? _doubleHuecoSprite1 : _doubleHuecoSprite2;
   ShowTwin(*_doubleHuecoStarsTitle, *_doubleHuecoStarsTitleDisabled, lit);
   ShowTwin(*_doubleBonusPrizeText, *_doubleBonusPrizeTextDisabled, lit);
+  _doubleBonusWonMark->SetActive(lit && _doubleWonSlot == _doubleHuecoStarsImg);
 }
 
 void HUDManager::LightDoubleSlot(bool lit) {
   _doubleHuecoDoblaImg->sprite = lit ? _doubleHuecoSprite1 : _doubleHuecoSprite2;
   ShowTwin(*_doubleHuecoDoblaTitle, *_doubleHuecoDoblaTitleDisabled, lit);
   ShowTwin(*_doubleCoinsPrizeText, *_doubleCoinsPrizeTextDisabled, lit);
+  _doubleCoinsWonMark->SetActive(lit && _doubleWonSlot == _doubleHuecoDoblaImg);
 }
 
 void HUDManager::DimBothSlots() {
+  _doubleWonSlot = nullptr;
   LightBonosSlot(false);
   LightDoubleSlot(false);
 }
@@ -99,6 +103,7 @@ Routine HUDManager::OpenDoubleTurn(DoubleOrBonus turn) {
       preferences.SetLong(GameStatus::kDoubleBankKey, State().bank);
     }
     _firstDoubleToGamble = true;
+    _doubleLostMark->SetActive(false);
     co_await ShowPopupIE(false);
     co_await WaitSeconds(kOpeningPauseSeconds);
   }
@@ -108,11 +113,20 @@ Routine HUDManager::OpenDoubleTurn(DoubleOrBonus turn) {
 
 Routine HUDManager::BringPrizeIntoPlay(std::int64_t remaining) {
   const std::int64_t prize = _upOrDoublePrize;
+  const float flight = FlightSeconds();
   PlayClip(kValueFlies);
   _doublePrizeText->SetText(AmountOrNothing(remaining - prize));
+  // A prize lost on the last turn clears from view as the next one arrives.
+  Node& lost = *_doubleLostMark;
+  if (lost.activeSelf()) {
+    Animate(lost, flight, [&lost](float t) { lost.opacity = 1 - t; }).Ease(Ease::InQuad);
+  }
   co_await OdometerManager::instance().MoveValue(_doublePrizeText, _doublePlayingPrizeText, prize,
-                                                 FlightSeconds());
+                                                 flight);
   _doublePlayingPrizeText->SetText(Brelix::IntToFormatString(prize));
+  KillTweens(lost);
+  lost.opacity = 1;
+  lost.SetActive(false);
 
   canPlayUpDouble = true;
   if (_doubleOrBonusCobrarBtn->isPressed) {
@@ -156,10 +170,14 @@ Routine HUDManager::StopDoubleBlinking() {
   const std::optional<DoubleOrBonus>& offer = Result().gameStatus.doubleOrBonus;
   if (GameManager::instance().HasWonBonus()) {
     PlayClip(kBonosFlash);
+    _doubleWonSlot = _doubleHuecoStarsImg;
     co_await FlashOption([this](bool lit) { LightBonosSlot(lit); });
   } else if (offer && offer->doubledPrize > 0) {
     PlayClip(kDoubledFlash);
+    _doubleWonSlot = _doubleHuecoDoblaImg;
     co_await FlashOption([this](bool lit) { LightDoubleSlot(lit); });
+  } else {
+    _doubleLostMark->SetActive(true);
   }
 }
 
@@ -167,6 +185,7 @@ Routine HUDManager::WinZeroBonusDouble() {
   co_await EndAlternation();
   SetSlotValues("0", _doubleCoinsPrizeText->text());
   DimBothSlots();
+  _doubleLostMark->SetActive(true);
   co_await WaitSeconds(kLostPauseSeconds);
 }
 

@@ -54,6 +54,8 @@ void UpOrBonusPrize::SetPrize(int multiplier) {
 
 void UpOrBonusPrize::SetActualPrize(int siblingIndex, int nextMultiplier) {
   const int multiplier = CurrentMultiplier();
+  _wonOption = nullptr;
+  _lostMark->SetActive(false);
   SetBonosText(BonosOption(PrizeOf(multiplier)));
   LightBonos(false);
   node().SetSiblingIndex(siblingIndex);
@@ -76,12 +78,14 @@ void UpOrBonusPrize::LightBonos(bool lit) {
   _bonusBg->sprite = lit ? Hud().upOrBonusBonosOn : Hud().upOrBonusBonosOff;
   _bonusImage->sprite = Hud().upOrBonusBonoSprites[lit];
   ShowTwin(*bonusText, *bonusTextDisabled, lit);
+  _bonusWonMark->SetActive(lit && _wonOption == _bonusBg);
 }
 
 void UpOrBonusPrize::LightNextPrize(bool lit) {
   _nextPrizeBg->sprite = lit ? Hud().upOrBonusPrizeOn : Hud().upOrBonusPrizeOff;
   ShowFigure(*_nextPrizeImage, _nextPrizeSprites[lit]);
   ShowTwin(*_nextPrizeText, *prizeTextDisabled, lit);
+  _nextPrizeWonMark->SetActive(lit && _wonOption == _nextPrizeBg);
 }
 
 Routine UpOrBonusPrize::BlinkingPrizes() {
@@ -96,6 +100,7 @@ Routine UpOrBonusPrize::BlinkingPrizes() {
 
 Routine UpOrBonusPrize::CobraMaxPrize() {
   _blinkingPrizes = false;
+  _wonOption = _nextPrizeBg;
   LightBonos(false);
   co_await FlashOption([this](bool lit) { LightNextPrize(lit); });
 }
@@ -109,6 +114,7 @@ Routine UpOrBonusPrize::StopBlinkingPrizes(bool cobra) {
   } else if (game.HasWonBonus()) {
     SetBonosText(Brelix::IntToFormatString(WonBonos()));
     ShowTwin(*_nextPrizeText, *prizeTextDisabled, true);
+    _wonOption = _bonusBg;
     co_await FlashOption([this](bool lit) { LightBonos(lit); });
   } else if (game.gameStatus.status == StatusType::UP_OR_BONUS) {
     // Going up a rung looks like reaching the top.
@@ -117,6 +123,7 @@ Routine UpOrBonusPrize::StopBlinkingPrizes(bool cobra) {
     bonusText->SetText("0");
     LightBonos(true);
     _bonusBg->sprite = Hud().upOrBonusPrizeOn;
+    _lostMark->SetActive(true);
     co_await WaitSeconds(kLostPauseSeconds);
   }
 }

@@ -85,6 +85,26 @@ TEST_F(DoubleTest, PlaysOutEveryOutcomeAndCanBeOpenedAgain) {
   EXPECT_EQ(bankText(), "348.000");
 }
 
+TEST_F(DoubleTest, AWonSlotLightsUpAndALostPrizeIsStruckOut) {
+  Risk("Double", GambleResult::Win);
+  Await("the doubled slot to light up", [&] { return Shows("DoubleSlot/Won"); });
+  EXPECT_FALSE(Shows("BonosSlot/Won"));
+  AwaitChoice();
+  EXPECT_FALSE(Shows("DoubleSlot/Won")) << "the next turn alternates as before";
+
+  Risk("Double", GambleResult::Lose);
+  Await("the lost prize to be struck out", [&] { return Shows("InPlay/Lost"); });
+  AwaitChoice();
+  EXPECT_FALSE(Shows("InPlay/Lost")) << "the next prize is in play";
+  Risk("Double", GambleResult::Bonos);
+  Await("the bonos slot to light up", [&] { return Shows("BonosSlot/Won"); });
+  AwaitChoice();
+
+  Risk("Double", GambleResult::Lose);
+  Await("the last prize to be struck out", [&] { return Shows("InPlay/Lost"); });
+  ExpectPlayEndsLevelWithServer();
+}
+
 TEST_F(DoubleTest, HoldingCollectTakesEveryTurnAtDoubleSpeed) {
   game.Down(*game.Locate("Double/Collect"));
   Await(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/brelix.h"
 #include "hud/hud_manager.h"
@@ -19,6 +20,9 @@ class HudTest : public SlotTest {
     Enter("Main");
     game.Wait(2);
   }
+
+  // Whether the node at that path is on show.
+  bool Shows(std::string_view path) const { return game.Locate(path).has_value(); }
 
   void AwaitChoice() {
     Await("a gamble's choice", [] { return hud().canPlayUpDouble; });

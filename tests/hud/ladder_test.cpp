@@ -96,6 +96,24 @@ TEST_F(LadderTest, ShowsEachEndingOfARiskedPrize) {
   ExpectPlayEndsLevelWithServer();
 }
 
+TEST_F(LadderTest, AWonOptionLightsUpAndALostPrizeIsStruckOut) {
+  OpenLadder();
+  Risk("Ladder", GambleResult::Win);
+  Await("the next prize to light up", [&] { return Shows("Next/Won"); });
+  EXPECT_FALSE(Shows("Bonos/Won"));
+  AwaitChoice();
+  EXPECT_FALSE(Shows("Next/Won")) << "the rung above alternates as before";
+  Risk("Ladder", GambleResult::Bonos);
+  Await("the bonos to light up", [&] { return Shows("Bonos/Won"); });
+  ExpectPlayEndsLevelWithServer();
+
+  OpenLadder();
+  EXPECT_FALSE(Shows("Bonos/Won"));
+  Risk("Ladder", GambleResult::Lose);
+  Await("the prize in hand to be struck out", [&] { return Shows("InHand/Lost"); });
+  ExpectPlayEndsLevelWithServer();
+}
+
 TEST_F(LadderTest, AnUnknownMultiplierCanStillBeCollected) {
   EditNextPlay(
       [](Reply& reply) { reply["gameStatus"]["upOrBonus"]["multiplier"] = 2'000'000'000; });

@@ -16,6 +16,14 @@ ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy \
   "$bin/zerrow" --config "$work/backend/client.json" --data-dir "$work/game" 2>"$work/log" &
 game=$!
 
+# It wears the game's badge in the window manager's lists and task bars.
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zerrow$' | head -n 1)
+icon=$(xprop -id "$window" _NET_WM_ICON)
+if [[ $icon != *"Icon (128 x 128)"* ]]; then
+  echo "The window has no icon" >&2
+  exit 1
+fi
+
 # A click that comes too early hits nothing, so they are simply repeated until a spin has been
 # played out, which is when the game stores its grid.
 until grep -qs ultimaTiradaBottom "$work/game/preferences.json"; do

@@ -1,4 +1,9 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "core/brelix.h"
+#include "platform/ui/canvas.h"
 #include "tests/shell/shell_test.h"
 
 namespace zerrow {
@@ -200,6 +205,53 @@ TEST_F(TopBarTest, BadgesCountAndBulletsTakeTurns) {
   for (int bullet : {0, 1}) shop.ShowBulletSprite(false, bullet);
   EXPECT_TRUE(showsWithin(0, 0, 1));
 }
+
+// The panels that the bar opens, on screens of every shape that the top bar meets.
+class PanelsUnderTheBar : public ShellTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  PanelsUnderTheBar() : ShellTest(HeadlessOptions{.size = GetParam()}) {}
+
+  static Rect OnScreen(const Node& node) {
+    const Rect world = node.worldTransform().Bounds(node.rect());
+    return node.GetInParents<Canvas>()->ToScreen().Bounds(world);
+  }
+
+  // The board's ribbon and close button stand out above it.
+  static void ExpectUnderTheBar(const Node& board) {
+    float top = OnScreen(board).min.y;
+    for (const char* part : {"Ribbon", "Close"}) {
+      top = std::min(top, OnScreen(*board.Find(part)).min.y);
+    }
+    EXPECT_GE(top, OnScreen(*marquee()._marquee->Find("Ground")).max.y) << board.path();
+  }
+};
+
+TEST_P(PanelsUnderTheBar, WithTheirRibbonsAndCloseButtons) {
+  GoHome();
+  const std::pair<const char*, Node*> kEntries[] = {{"Help", marquee()._helpPopup},
+                                                    {"Settings", marquee()._settingsPopup}};
+  for (const auto& [entry, panel] : kEntries) {
+    Settle();
+    Press("TopBar/Menu");
+    Settle();
+    ExpectUnderTheBar(*marquee()._menuPopup->Find("Board"));
+    Press(std::string("Entries/") + entry);
+    Settle();
+    ExpectUnderTheBar(*panel->Find("Board"));
+    game.Back();
+  }
+  Settle();
+  Press("TopBar/Missions");
+  AwaitPopup(MISSION);
+  ExpectUnderTheBar(*popups().node().Find("MISSION/Board"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelsUnderTheBar,
+                         testing::Values(Vec2{540, 960}, Vec2{1080, 1920}, Vec2{1080, 2280},
+                                         Vec2{1200, 1600}),
+                         [](const testing::TestParamInfo<Vec2>& screen) {
+                           return fmt::format("{}x{}", screen.param.x, screen.param.y);
+                         });
 
 }  // namespace
 }  // namespace zerrow

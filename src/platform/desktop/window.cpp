@@ -1,10 +1,13 @@
 #include "platform/desktop/window.h"
 
+#include <SDL_image.h>
+
 #include <chrono>
 #include <thread>
 
 #include "platform/desktop/sdl_painter.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/picture.h"
 
 namespace zerrow {
 namespace {
@@ -43,6 +46,16 @@ SDL_Window* OpenPortraitWindow(const std::string& title) {
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, steps * 9,
                        steps * 16, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
       "cannot open a window");
+}
+
+void SetIcon(SDL_Window* window, std::string_view art) {
+  constexpr int kIconPixels = 128;
+  const std::string svg = Picture::Load(art).Source();
+  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* drawn = IMG_LoadSizedSVG_RW(stream, kIconPixels, kIconPixels);
+  SDL_RWclose(stream);
+  const SurfacePtr icon(Checked(drawn, "cannot draw the icon " + std::string(art)));
+  SDL_SetWindowIcon(window, icon.get());
 }
 
 }  // namespace
@@ -114,7 +127,9 @@ void Window::Parts::Forward(const SDL_Event& event, Runtime& runtime) const {
   }
 }
 
-Window::Window(const std::string& title) : _parts(std::make_unique<Parts>(title)) {
+Window::Window(const std::string& title, std::string_view icon)
+    : _parts(std::make_unique<Parts>(title)) {
+  SetIcon(_parts->window.get(), icon);
   // Or the window would show whatever lay under it while the rest of the program starts.
   _parts->painter.Clear();
   SDL_RenderPresent(_parts->renderer.get());

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/math.h"
 
@@ -14,8 +15,9 @@ class Runtime;
 // and the window's focus is the app's.
 class Window {
  public:
-  // As tall as fits the display. Throws when there is no display.
-  explicit Window(const std::string& title);
+  // As tall as fits the display, with the picture at `icon` (a path below assets/art) as its icon.
+  // Throws when there is no display.
+  Window(const std::string& title, std::string_view icon);
   ~Window();
 
   Vec2 pixelSize() const;

@@ -57,6 +57,37 @@ void FrameBulbs(Node& root) {
       .Swing(groups[1]->opacity, 0.25f, 1);
 }
 
+// Beneath an option's own pictures and texts, hidden: the gold glass that the outcome lights it
+// with, in a warm glow, with sparkles on its corners.
+Node* WonMark(Image& option) {
+  const Vec2 size = option.node().size;
+  Node& mark = option.node().AddChild("Won", {}, size);
+  mark.SetAsFirstSibling();
+  theme::Glow(mark, {}, size * 2.2f, theme::kGold);
+  theme::Picture(mark, "Glass", Lamp(Glass::Gold), {}, size);
+  const Vec2 corners[] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+  for (int corner = 0; corner < 4; ++corner) {
+    Node& sparkle = theme::Picture(mark, "Sparkle", "common/sparkle",
+                                   corners[corner] * (size - Vec2{24, 24}), {72, 72})
+                        .node();
+    const float grown = corner % 2 == 0 ? 1.2f : 0.7f;
+    sparkle.Add<Animator>().Idle(0.5f).Swing(sparkle.localScale, {1.9f - grown, 1.9f - grown},
+                                             {grown, grown});
+  }
+  mark.SetActive(false);
+  return &mark;
+}
+
+// Over a prize that a gamble has lost, hidden: the plate goes dark and a red cross strikes out the
+// amount at `amount`.
+Node* LostMark(Node& plate, Vec2 amount) {
+  Node& mark = plate.AddChild("Lost", {}, plate.size);
+  theme::Picture(mark, "Shade", Lamp(Glass::Unlit), {}, plate.size).color.a = 0.78f;
+  theme::Picture(mark, "Cross", "hud/lost_cross", amount, {170, 170});
+  mark.SetActive(false);
+  return &mark;
+}
+
 ButtonPressed* ChoiceButton(Node& root, MainScript& main, bool keep) {
   const Sprite face = theme::ButtonSprite(keep ? theme::Hue::Green : theme::Hue::Red, {420, 140},
                                           keep ? "COBRAR" : "ARRIESGAR");
@@ -136,6 +167,10 @@ UpOrBonusPrize* BuildCurrentRung(Node& ladder, const HUDManager& hud) {
   theme::Text(inHand, "Caption", "TU PREMIO", {140, 40}, {400, 34}, 28);
   rung.prizeText = &theme::Text(inHand, "Prize", "", {140, -17}, {480, 86}, 80, theme::kGoldText);
 
+  rung._bonusWonMark = WonMark(*rung._bonusBg);
+  rung._nextPrizeWonMark = WonMark(*rung._nextPrizeBg);
+  rung._lostMark = LostMark(inHand, {140, 0});
+
   Pointer(node, {-262, -4}, true);
   Pointer(node, {-20, -4}, true);
   return &rung;
@@ -209,16 +244,19 @@ void BuildDouble(Node& holder, HUDManager& hud, MainScript& main) {
   theme::Glow(root, {0, 205}, {1100, 420}, theme::kGold.WithAlpha(0.6f));
   Node& inPlay = theme::Picture(root, "InPlay", Lamp(Glass::Red), {0, 208}, {780, 180}).node();
   hud._doublePlayingPrizeText = Amount(inPlay, "EN JUEGO", "common/coin", 92);
+  hud._doubleLostMark = LostMark(inPlay, {0, -10});
   Pointer(root, {0, 322}, false);
 
   const Slot bonos = BuildSlot(root, "BonosSlot", "BONOS", Sprite::Load("common/bono"), -220);
   hud._doubleHuecoStarsImg = bonos.image;
   std::tie(hud._doubleHuecoStarsTitle, hud._doubleHuecoStarsTitleDisabled) = bonos.title;
   std::tie(hud._doubleBonusPrizeText, hud._doubleBonusPrizeTextDisabled) = bonos.value;
+  hud._doubleBonusWonMark = WonMark(*bonos.image);
   const Slot coins = BuildSlot(root, "DoubleSlot", "DOBLE", Sprite::Load("hud/coin_stacks"), 220);
   hud._doubleHuecoDoblaImg = coins.image;
   std::tie(hud._doubleHuecoDoblaTitle, hud._doubleHuecoDoblaTitleDisabled) = coins.title;
   std::tie(hud._doubleCoinsPrizeText, hud._doubleCoinsPrizeTextDisabled) = coins.value;
+  hud._doubleCoinsWonMark = WonMark(*coins.image);
 
   hud._doubleAccumulatedPrizeText =
       Amount(theme::Plate(root, "Total", {860, 160}, {0, -354}), "COBRADO", "hud/safe", 70);

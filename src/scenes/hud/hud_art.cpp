@@ -15,6 +15,8 @@ Sprite InGlass(std::string_view art, Glass glass) {
       return shades("#ff8a7a", "#e8323c", "#b81c28", "#8f1220");
     case Glass::Cyan:
       return shades("#9ff0ff", "#27b4f0", "#1a86d4", "#155fb4");
+    case Glass::Gold:
+      return shades("#fffbe0", "#ffd23f", "#f0a818", "#c9820f");
     case Glass::Unlit:
       return shades("#1b2c5e", "#16244f", "#101b3f", "#0d1738");
     case Glass::Green:

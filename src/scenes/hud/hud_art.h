@@ -7,7 +7,7 @@
 // Pictures and ornaments that the slot scene's builders share.
 namespace zerrow::hud_art {
 
-enum class Glass { Green, Red, Cyan, Unlit };
+enum class Glass { Green, Red, Cyan, Gold, Unlit };
 
 // One of the HUD's green drawings in another colour.
 Sprite InGlass(std::string_view art, Glass glass);

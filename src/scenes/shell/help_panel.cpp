@@ -10,10 +10,11 @@
 namespace zerrow {
 namespace {
 
-constexpr Vec2 kPageSize{940, 1358};
-constexpr Vec2 kTopicSize{904, 186};
+constexpr Vec2 kPageSize{940, 1260};
+constexpr Vec2 kTopicSize{904, 172};
 constexpr Vec2 kTabSize{460, 100};
-constexpr float kTabY = 700;
+constexpr float kTabY = 640;
+constexpr float kDotY = -738;
 constexpr TextStyle kUnlitTab{Font::Display, theme::kThinOutline, Color::Hex(0xa9c0ee)};
 
 struct Topic {
@@ -77,15 +78,15 @@ Sprite TopicPicture(std::string_view name) {
 
 void BuildTopic(Node& page, const Topic& topic, float y) {
   Node& row = theme::Inset(page, "Topic", kTopicSize, {0, y});
-  Node& window = theme::Picture(row, "Window", "shell/card", {-286, 0}, {306, 150}).node();
+  Node& window = theme::Picture(row, "Window", "shell/card", {-286, 0}, {306, 140}).node();
   float x = -90;
   for (std::string_view name : topic.pictures) {
     theme::Picture(window, "Figure", TopicPicture(name), {x, 0}, {88, 88}).preserveAspect = true;
     x += 90;
   }
-  theme::Text(row, "Name", topic.title, {160, 54}, {552, 44}, 36, theme::kGoldText).alignment =
+  theme::Text(row, "Name", topic.title, {160, 50}, {552, 44}, 36, theme::kGoldText).alignment =
       TextAlignment::Left;
-  theme::Paragraph(row, "Text", topic.text, {160, -24}, {552, 100}, 34).alignment =
+  theme::Paragraph(row, "Text", topic.text, {160, -22}, {552, 92}, 34).alignment =
       TextAlignment::Left;
 }
 
@@ -109,7 +110,7 @@ Image& BuildTab(Node& board, MarqueeManager& marquee, std::string name, const st
   Button& button =
       theme::PictureButton(board, std::move(name), header(kUnlitTab), {layout.barX, kTabY});
   button.onClick.Bind(marquee, select);
-  theme::Picture(board, "Dot", "shell/dot", {layout.dotX, -775}).color.a = 0.3f;
+  theme::Picture(board, "Dot", "shell/dot", {layout.dotX, kDotY}).color.a = 0.3f;
   return theme::Picture(button.node(), "Lit", header(theme::kGoldText));
 }
 
@@ -117,7 +118,7 @@ Image& BuildTab(Node& board, MarqueeManager& marquee, std::string name, const st
 
 void BuildHelp(Node& layer, MarqueeManager& marquee) {
   constexpr MarqueeManager::TabLayout kFirst = MarqueeManager::kLowerTab;
-  Node& board = HangingPanel(layer, "HelpPanel", "CÓMO JUGAR", {1020, 1690}, 160,
+  Node& board = HangingPanel(layer, "HelpPanel", "CÓMO JUGAR", {1020, 1590}, 284,
                              MarqueeManager::kHelpHiddenY);
   marquee._helpPopup = board.parent();
 
@@ -130,9 +131,9 @@ void BuildHelp(Node& layer, MarqueeManager& marquee) {
   marquee._pantallaSupImg->color.a = 0;
   marquee._barraSelected =
       &theme::Picture(board, "Underline", "shell/tab_bar", {kFirst.barX, kTabY - 46});
-  marquee._puntoSelected = &theme::Picture(board, "LitDot", "shell/dot", {kFirst.dotX, -775});
+  marquee._puntoSelected = &theme::Picture(board, "LitDot", "shell/dot", {kFirst.dotX, kDotY});
 
-  Node& view = board.AddChild("Pages", {0, -62}, kPageSize);
+  Node& view = board.AddChild("Pages", {0, -66}, kPageSize);
   view.Add<Mask>();
   marquee._pantallaInfContent = &BuildPage(view, "Lower", kLowerTopics, kFirst.lowerPageX);
   marquee._pantallaSupContent = &BuildPage(view, "Upper", kUpperTopics, kFirst.upperPageX);

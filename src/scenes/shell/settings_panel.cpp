@@ -76,7 +76,7 @@ void BuildInfo(Node& board, MarqueeManager& marquee) {
 }  // namespace
 
 void BuildSettings(Node& layer, MarqueeManager& marquee) {
-  Node& board = HangingPanel(layer, "SettingsPanel", "AJUSTES", {940, 1190}, 260,
+  Node& board = HangingPanel(layer, "SettingsPanel", "AJUSTES", {940, 1176}, 284,
                              MarqueeManager::kSettingsHiddenY);
   marquee._settingsPopup = board.parent();
   marquee._toggleSFX = AudioClip::Load("shell/toggle");
