@@ -17,9 +17,12 @@ void ShowTwin(Label& lit, Label& dimmed, bool isLit) {
   dimmed.SetEnabled(!isLit);
 }
 
-Routine FlashOption(std::function<void(bool lit)> light) {
+Routine FlashOption(Node& wonMark, std::function<void(bool lit)> light) {
   constexpr int kBlinks = 4;
-  return Flash(kBlinks, kLampBlinkSeconds, std::move(light));
+  return Flash(kBlinks, kLampBlinkSeconds, [&wonMark, light = std::move(light)](bool lit) {
+    light(lit);
+    wonMark.SetActive(lit);
+  });
 }
 
 Routine HoldOption(float seconds, const bool* running) {

@@ -173,7 +173,8 @@ class HUDManager final : public MarqueeHud {
   Label* _doublePrizeText = nullptr;                // still to be played out
   Label* _doublePlayingPrizeText = nullptr;
   Label* _doubleAccumulatedPrizeText = nullptr;
-  // Seen on a slot while the outcome that picked it lights it, and on a prize in play that is lost.
+  // Seen on a slot while the outcome that picked it flashes it, and on a prize in play that is
+  // lost.
   Node *_doubleBonusWonMark = nullptr, *_doubleCoinsWonMark = nullptr;
   Node* _doubleLostMark = nullptr;
 
@@ -250,7 +251,6 @@ class HUDManager final : public MarqueeHud {
   std::int64_t _doubleAccumulatedPrizeValue = 0;
   Event<> _fastDoubleEvent;
   bool _firstDoubleToGamble = false;
-  const Image* _doubleWonSlot = nullptr;  // the slot that the last outcome picked
   bool isDoubleBlinking = false;  // also the stop handshake: cleared to ask, set again to answer
 };
 

@@ -50,18 +50,17 @@ void HUDManager::LightBonosSlot(bool lit) {
   _doubleHuecoStarsImg->sprite = lit ? _doubleHuecoSprite1 : _doubleHuecoSprite2;
   ShowTwin(*_doubleHuecoStarsTitle, *_doubleHuecoStarsTitleDisabled, lit);
   ShowTwin(*_doubleBonusPrizeText, *_doubleBonusPrizeTextDisabled, lit);
-  _doubleBonusWonMark->SetActive(lit && _doubleWonSlot == _doubleHuecoStarsImg);
+  _doubleBonusWonMark->SetActive(false);
 }
 
 void HUDManager::LightDoubleSlot(bool lit) {
   _doubleHuecoDoblaImg->sprite = lit ? _doubleHuecoSprite1 : _doubleHuecoSprite2;
   ShowTwin(*_doubleHuecoDoblaTitle, *_doubleHuecoDoblaTitleDisabled, lit);
   ShowTwin(*_doubleCoinsPrizeText, *_doubleCoinsPrizeTextDisabled, lit);
-  _doubleCoinsWonMark->SetActive(lit && _doubleWonSlot == _doubleHuecoDoblaImg);
+  _doubleCoinsWonMark->SetActive(false);
 }
 
 void HUDManager::DimBothSlots() {
-  _doubleWonSlot = nullptr;
   LightBonosSlot(false);
   LightDoubleSlot(false);
 }
@@ -170,12 +169,10 @@ Routine HUDManager::StopDoubleBlinking() {
   const std::optional<DoubleOrBonus>& offer = Result().gameStatus.doubleOrBonus;
   if (GameManager::instance().HasWonBonus()) {
     PlayClip(kBonosFlash);
-    _doubleWonSlot = _doubleHuecoStarsImg;
-    co_await FlashOption([this](bool lit) { LightBonosSlot(lit); });
+    co_await FlashOption(*_doubleBonusWonMark, [this](bool lit) { LightBonosSlot(lit); });
   } else if (offer && offer->doubledPrize > 0) {
     PlayClip(kDoubledFlash);
-    _doubleWonSlot = _doubleHuecoDoblaImg;
-    co_await FlashOption([this](bool lit) { LightDoubleSlot(lit); });
+    co_await FlashOption(*_doubleCoinsWonMark, [this](bool lit) { LightDoubleSlot(lit); });
   } else {
     _doubleLostMark->SetActive(true);
   }

@@ -54,7 +54,6 @@ void UpOrBonusPrize::SetPrize(int multiplier) {
 
 void UpOrBonusPrize::SetActualPrize(int siblingIndex, int nextMultiplier) {
   const int multiplier = CurrentMultiplier();
-  _wonOption = nullptr;
   _lostMark->SetActive(false);
   SetBonosText(BonosOption(PrizeOf(multiplier)));
   LightBonos(false);
@@ -78,14 +77,14 @@ void UpOrBonusPrize::LightBonos(bool lit) {
   _bonusBg->sprite = lit ? Hud().upOrBonusBonosOn : Hud().upOrBonusBonosOff;
   _bonusImage->sprite = Hud().upOrBonusBonoSprites[lit];
   ShowTwin(*bonusText, *bonusTextDisabled, lit);
-  _bonusWonMark->SetActive(lit && _wonOption == _bonusBg);
+  _bonusWonMark->SetActive(false);
 }
 
 void UpOrBonusPrize::LightNextPrize(bool lit) {
   _nextPrizeBg->sprite = lit ? Hud().upOrBonusPrizeOn : Hud().upOrBonusPrizeOff;
   ShowFigure(*_nextPrizeImage, _nextPrizeSprites[lit]);
   ShowTwin(*_nextPrizeText, *prizeTextDisabled, lit);
-  _nextPrizeWonMark->SetActive(lit && _wonOption == _nextPrizeBg);
+  _nextPrizeWonMark->SetActive(false);
 }
 
 Routine UpOrBonusPrize::BlinkingPrizes() {
@@ -100,9 +99,8 @@ Routine UpOrBonusPrize::BlinkingPrizes() {
 
 Routine UpOrBonusPrize::CobraMaxPrize() {
   _blinkingPrizes = false;
-  _wonOption = _nextPrizeBg;
   LightBonos(false);
-  co_await FlashOption([this](bool lit) { LightNextPrize(lit); });
+  co_await FlashOption(*_nextPrizeWonMark, [this](bool lit) { LightNextPrize(lit); });
 }
 
 Routine UpOrBonusPrize::StopBlinkingPrizes(bool cobra) {
@@ -114,8 +112,7 @@ Routine UpOrBonusPrize::StopBlinkingPrizes(bool cobra) {
   } else if (game.HasWonBonus()) {
     SetBonosText(Brelix::IntToFormatString(WonBonos()));
     ShowTwin(*_nextPrizeText, *prizeTextDisabled, true);
-    _wonOption = _bonusBg;
-    co_await FlashOption([this](bool lit) { LightBonos(lit); });
+    co_await FlashOption(*_bonusWonMark, [this](bool lit) { LightBonos(lit); });
   } else if (game.gameStatus.status == StatusType::UP_OR_BONUS) {
     // Going up a rung looks like reaching the top.
     co_await CobraMaxPrize();

@@ -39,7 +39,7 @@ class UpOrBonusPrize final : public Component {
   Label* _nextPrizeText = nullptr;
   Image* _nextPrizeBg = nullptr;
   std::int64_t nextPrizePublicValue = 0;
-  // Seen on an option while the outcome that picked it lights it, and on a prize in hand that is
+  // Seen on an option while the outcome that picked it flashes it, and on a prize in hand that is
   // lost.
   Node *_bonusWonMark = nullptr, *_nextPrizeWonMark = nullptr;
   Node* _lostMark = nullptr;
@@ -51,7 +51,6 @@ class UpOrBonusPrize final : public Component {
 
   std::array<Sprite, 2> _nextPrizeSprites;  // dimmed, lit
   bool _blinkingPrizes = false;
-  const Image* _wonOption = nullptr;  // the background of the option that the outcome picked
 };
 
 }  // namespace zerrow
