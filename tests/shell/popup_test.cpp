@@ -1,6 +1,5 @@
 #include "core/brelix.h"
 #include "core/hooks.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/drawing.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_layout.h"
@@ -222,10 +221,6 @@ class LetterRecorder final : public Painter {
  private:
   EvenFont _font;
 };
-
-Transform ToScreen(const Node& node) {
-  return node.GetInParents<Canvas>()->ToScreen() * node.worldTransform();
-}
 
 // Shown in full, any of these would take seconds to lay out and spill far off the popup's board.
 TEST_F(PopupTest, AServersHugeTextsCostAFewLayoutsAndStayInTheirBoxes) {

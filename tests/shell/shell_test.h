@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/canvas.h"
 #include "shell/audio_manager.h"
 #include "shell/marquee_manager.h"
 #include "shell/odometer_manager.h"
@@ -40,6 +41,11 @@ class ShellTest : public GameTest {
   // For a test of the way to the shop rather than of the shop.
   void EmptyTheShop() {
     game.runtime().resources().AddScene("Shop", [](Node&) {});
+  }
+
+  // From a node's own space to the screen's pixels.
+  static Transform ToScreen(const Node& node) {
+    return node.GetInParents<Canvas>()->ToScreen() * node.worldTransform();
   }
 
   std::string LastUrl() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/brelix.h"
-#include "platform/ui/canvas.h"
 #include "tests/shell/shell_test.h"
 
 namespace zerrow {
@@ -211,10 +210,7 @@ class PanelsUnderTheBar : public ShellTest, public testing::WithParamInterface<V
  protected:
   PanelsUnderTheBar() : ShellTest(HeadlessOptions{.size = GetParam()}) {}
 
-  static Rect OnScreen(const Node& node) {
-    const Rect world = node.worldTransform().Bounds(node.rect());
-    return node.GetInParents<Canvas>()->ToScreen().Bounds(world);
-  }
+  static Rect OnScreen(const Node& node) { return ToScreen(node).Bounds(node.rect()); }
 
   // The board's ribbon and close button stand out above it.
   static void ExpectUnderTheBar(const Node& board) {
@@ -230,13 +226,13 @@ TEST_P(PanelsUnderTheBar, WithTheirRibbonsAndCloseButtons) {
   GoHome();
   const std::pair<const char*, Node*> kEntries[] = {{"Help", marquee()._helpPopup},
                                                     {"Settings", marquee()._settingsPopup}};
+  Settle();
+  Press("TopBar/Menu");
+  Settle();
+  ExpectUnderTheBar(*marquee()._menuPopup->Find("Board"));
+  game.Back();
   for (const auto& [entry, panel] : kEntries) {
-    Settle();
-    Press("TopBar/Menu");
-    Settle();
-    ExpectUnderTheBar(*marquee()._menuPopup->Find("Board"));
-    Press(std::string("Entries/") + entry);
-    Settle();
+    OpenFromMenu(entry);
     ExpectUnderTheBar(*panel->Find("Board"));
     game.Back();
   }
