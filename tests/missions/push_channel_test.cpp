@@ -2,6 +2,7 @@
 
 #include "core/signalr_manager.h"
 #include "tests/missions/rewards_test.h"
+#include "tests/support/refusing_hub.h"
 
 namespace zerrow {
 namespace {
@@ -167,11 +168,7 @@ TEST_F(PushChannelTest, AHubThatRefusesEveryPollIsSparedAndRefreshesOnceAConnect
   for (const Interference& refusal :
        {Interference::Reply(400), Interference::Reply(200, R"({"E":"refused"})")}) {
     http().ClearLog();
-    http().SetInterceptor([refusal](const HttpRequest& request) {
-      const bool polls = request.url.find("/poll?") != std::string::npos ||
-                         request.url.find("/reconnect?") != std::string::npos;
-      return polls ? refusal : Interference{};
-    });
+    http().SetInterceptor(RefusingPolls(refusal));
     backend().DropHubConnections();
     game.Wait(10);
     EXPECT_LE(Requests("/signalr/"), 20u);

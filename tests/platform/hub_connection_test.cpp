@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "tests/support/refusing_hub.h"
 #include "tools/playtest/in_process_http.h"
 
 namespace zerrow {
@@ -180,11 +181,7 @@ TEST_F(HubConnectionTest, BacksOffFromAHubThatRefusesEveryPollAndReportsAReconne
        {Interference::Reply(400), Interference::Reply(200, R"({"E":"refused"})")}) {
     Connect();
     reconnections = 0;
-    http.SetInterceptor([refusal](const HttpRequest& request) {
-      const bool polls = request.url.find("/poll?") != std::string::npos ||
-                         request.url.find("/reconnect?") != std::string::npos;
-      return polls ? refusal : Interference{};
-    });
+    http.SetInterceptor(RefusingPolls(refusal));
     backend.FinishChallenge(finished++);
     Run(10);
     EXPECT_LE(http.log().size(), 20u);
