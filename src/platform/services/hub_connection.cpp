@@ -88,7 +88,7 @@ void HubConnection::Open() {
   if (_state != State::Closed) return;
   _state = State::Connecting;
   _failures = 0;
-  _unsteady = _reconnectionUnreported = false;
+  _unsteady = false;
   SendNext();
 }
 
@@ -234,18 +234,14 @@ void HubConnection::BecomeConnected() {
   _reconnectProof = _sessionLifetime = std::nullopt;
   if (!wasReconnecting) return Hold();
   _probation = {_clock.Now(), kHoldSeconds};
-  if (_unsteady) {
-    _reconnectionUnreported = true;
-  } else if (onReconnected) {
-    onReconnected();
-  }
+  // After one that did not hold, this one is reported once it holds.
+  if (!_unsteady && onReconnected) onReconnected();
 }
 
 void HubConnection::Hold() {
   _failures = 0;
   _probation.reset();
-  _unsteady = false;
-  if (std::exchange(_reconnectionUnreported, false) && onReconnected) onReconnected();
+  if (std::exchange(_unsteady, false) && onReconnected) onReconnected();
 }
 
 // Fails the connection unless the reply is a 200. A 4xx means that the token was refused.

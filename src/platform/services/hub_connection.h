@@ -92,9 +92,9 @@ class HubConnection final : public Pollable {
 
   State _state = State::Closed;
   std::optional<Session> _session;
-  int _failures = 0;                     // In a row, since the connection last held.
-  bool _unsteady = false;                // A reconnection among them did not hold.
-  bool _reconnectionUnreported = false;  // Until the reconnection holds.
+  int _failures = 0;  // In a row, since the connection last held.
+  // A reconnection among them did not hold, so the one under way is reported once it holds.
+  bool _unsteady = false;
   std::optional<Wait> _nextRequest;      // The pause before it.
   std::optional<Wait> _reconnectProof;   // How long a reconnect must stay open to count.
   std::optional<Wait> _probation;        // How long a reconnection must last to hold.
