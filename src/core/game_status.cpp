@@ -129,7 +129,7 @@ void GameStatus::SetDefaultBetValues() {
 int GameStatus::LinesOfLastPlay() const {
   const std::vector<int>& grid = slotPlayResult.grid;
   if (grid.empty()) return GetPlayRequestLines();
-  return grid.size() == kTopGridCells ? kTopGameLines : 1;
+  return std::ssize(grid) == kTopGridCells ? kTopGameLines : 1;
 }
 
 void GameStatus::AdaptToSettings() {

@@ -18,7 +18,7 @@ class GameStatus {
 
   static constexpr int kReelCount = 3;
   static constexpr int kTopGameLines = 5;
-  static constexpr std::size_t kTopGridCells = 9;
+  static constexpr int kTopGridCells = 9;  // a 3x3 grid of a top game
 
   // Preferences that the view switcher writes, as 1 or 0.
   static constexpr char kCameraIsUpKey[] = "cameraIsUp";

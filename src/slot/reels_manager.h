@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/game_status.h"
 #include "platform/runtime/audio_source.h"
 #include "platform/runtime/component.h"
 #include "platform/ui/sprite.h"
@@ -30,7 +31,7 @@ class ReelsManager final : public Component {
   static constexpr int kStripLength = 8;
   static constexpr int kMarksPerStrip = 9;
   static constexpr int kPrizeRow = 6;
-  static constexpr int kTopCells = 9;
+  static constexpr int kTopCells = GameStatus::kTopGridCells;
   static constexpr int kWindowCells = 12;  // a bottom grid: each window and the row above it
   static constexpr int kStripCells = kReels * kStripLength;
   static constexpr const char* kFillerName = "fakeFigure";
