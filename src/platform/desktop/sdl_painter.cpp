@@ -65,6 +65,8 @@ SDL_ScaleMode FilterFor(SDL_Texture* texture, const Quad& quad) {
   return isExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
+}  // namespace
+
 SurfacePtr Rasterise(const Raster& raster) {
   const std::string svg = raster.picture->Source();
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -75,8 +77,6 @@ SurfacePtr Rasterise(const Raster& raster) {
       {static_cast<uint8_t*>(surface->pixels), static_cast<size_t>(surface->pitch) * surface->h});
   return SurfacePtr(surface);
 }
-
-}  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : _renderer(renderer), _glyphs(renderer, _fonts) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "platform/desktop/glyph_atlas.h"
+#include "platform/desktop/sdl_handles.h"
+#include "platform/ui/painter.h"
 
 namespace zerrow {
+
+// The picture drawn at the raster's width, in its own proportions, with its filters applied.
+SurfacePtr Rasterise(const Raster& raster);
 
 // Draws with an SDL renderer. Pictures stay on textures until they add up to more than a budget
 // that follows the screen's size; then those unused for longest go.

@@ -1,7 +1,5 @@
 #include "platform/desktop/window.h"
 
-#include <SDL_image.h>
-
 #include <chrono>
 #include <thread>
 
@@ -48,13 +46,10 @@ SDL_Window* OpenPortraitWindow(const std::string& title) {
       "cannot open a window");
 }
 
+// The picture is square.
 void SetIcon(SDL_Window* window, std::string_view art) {
   constexpr int kIconPixels = 128;
-  const std::string svg = Picture::Load(art).Source();
-  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* drawn = IMG_LoadSizedSVG_RW(stream, kIconPixels, kIconPixels);
-  SDL_RWclose(stream);
-  const SurfacePtr icon(Checked(drawn, "cannot draw the icon " + std::string(art)));
+  const SurfacePtr icon = Rasterise({&Picture::Load(art), kIconPixels});
   SDL_SetWindowIcon(window, icon.get());
 }
 
