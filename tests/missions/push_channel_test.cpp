@@ -190,6 +190,17 @@ TEST_F(PushChannelTest, AHubThatRefusesEveryPollIsSparedAndRefreshesOnceAConnect
   EXPECT_EQ(Requests(kFetch), 1u);
 }
 
+TEST_F(PushChannelTest, AHubThatFailsSlowlyIsSparedAndRefreshesTheMissionsOnlyTwice) {
+  SettleAtHome();
+  http().ClearLog();
+  http().SetInterceptor(FailingSlowly(7));
+  backend().DropHubConnections();
+  game.Wait(120);
+  EXPECT_LE(Requests("/signalr/"), 14u);
+  EXPECT_EQ(Requests(kFetch), 2u) << "at the first reconnection, and at the first that lasted";
+  EXPECT_TRUE(popups().IsIdle());
+}
+
 TEST_F(PushChannelTest, AReconnectionDuringTheStartUpFetchesNothing) {
   http().InterceptOnce("/getinitstatus", Interference::Delay(8));
   Await("the hub", [&] { return Requests("/poll") > 0; });

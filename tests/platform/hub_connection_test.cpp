@@ -205,6 +205,31 @@ TEST_F(HubConnectionTest, BacksOffFromAHubThatRefusesEveryPollAndReportsAReconne
   }
 }
 
+// Each of its reconnections outlasts the probation, and none of them gets a good reply.
+TEST_F(HubConnectionTest, BacksOffFromAHubThatFailsSlowlyAndReportsOnlyOnceUntilAPollComesBack) {
+  Connect();
+  http.SetInterceptor(FailingSlowly(7));
+  backend.FinishChallenge(finished++);
+  Run(120);
+  EXPECT_THAT(Pauses("/reconnect?"), ElementsAre(7, 8, 9, 11, 15, 23));
+  EXPECT_THAT(Pauses("/negotiate?"), ElementsAre(110)) << "the session was given up meanwhile";
+  EXPECT_EQ(reconnections, 2) << "the first at once, then the first that lasted";
+
+  http.SetInterceptor({});
+  Run(30);
+  EXPECT_EQ(hub->state(), State::Connected);
+  EXPECT_EQ(reconnections, 2) << "lasting again is no news";
+  backend.FinishChallenge(finished++);
+  Run(0.5);
+  EXPECT_EQ(reconnections, 3) << "a good reply is";
+
+  http.ClearLog();
+  InterfereWithNextPoll(Interference::Fail(HttpState::Error));
+  Run(1);
+  EXPECT_THAT(Actions(), ElementsAre("poll", "reconnect"));
+  EXPECT_EQ(reconnections, 4) << "the run of failures is over, so the next one starts afresh";
+}
+
 TEST_F(HubConnectionTest, StartsOverAfterAnUnusableHandshake) {
   http.InterceptOnce("/negotiate?", Interference::Reply(200, R"({"ProtocolVersion":"1.5"})"));
   http.InterceptOnce("/connect?", Interference::Fail(HttpState::Error));

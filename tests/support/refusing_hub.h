@@ -16,4 +16,12 @@ inline InProcessHttp::Interceptor RefusingPolls(Interference refusal) {
   };
 }
 
+// A hub behind a failing gateway, which keeps each poll and reconnect open this long and then
+// answers 502.
+inline InProcessHttp::Interceptor FailingSlowly(double seconds) {
+  Interference refusal = Interference::Reply(502);
+  refusal.delaySeconds = seconds;
+  return RefusingPolls(std::move(refusal));
+}
+
 }  // namespace zerrow

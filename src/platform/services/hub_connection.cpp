@@ -88,7 +88,7 @@ void HubConnection::Open() {
   if (_state != State::Closed) return;
   _state = State::Connecting;
   _failures = 0;
-  _unsteady = false;
+  _unsteady = _reportedLasting = false;
   SendNext();
 }
 
@@ -111,7 +111,7 @@ void HubConnection::Close() {
 void HubConnection::Poll() {
   if (IsOver(_nextRequest)) SendNext();
   if (IsOver(_reconnectProof)) BecomeConnected();
-  if (IsOver(_probation)) Hold();
+  if (_unsteady && !_reportedLasting && IsOver(_probation)) ReportLasting();
 }
 
 void HubConnection::SendNext() {
@@ -198,7 +198,7 @@ void HubConnection::OnMessages(const HttpResponse& response) {
   _session->groupsToken = reply->G.value_or(_session->groupsToken);
 
   const std::weak_ptr stillOpen = _request;
-  if (_session->started) BecomeConnected();
+  if (_session->started) Hold();
   for (const RawJson& call : reply->M) {
     if (!stillOpen.expired()) Dispatch(call.text);
   }
@@ -226,8 +226,8 @@ void HubConnection::Dispatch(const std::string& text) {
   method->second(arguments);
 }
 
-// The first connection, and any good reply to a poll, show that the connection holds. A
-// reconnection is on probation until it has lasted a while.
+// The first connection holds. A reconnection is on probation until a poll or a reconnect gets a
+// good reply.
 void HubConnection::BecomeConnected() {
   const bool wasReconnecting = _state == State::Reconnecting;
   _state = State::Connected;
@@ -238,10 +238,23 @@ void HubConnection::BecomeConnected() {
   if (!_unsteady && onReconnected) onReconnected();
 }
 
+// Lasting alone does not make a reconnection hold: behind a failing gateway, every reconnect may
+// stay open for long and then fail. A healthy hub keeps a quiet one open too, though, so after a
+// reconnection that did not hold, one that lasts is reported, once in a run of failures.
+void HubConnection::ReportLasting() {
+  _reportedLasting = true;
+  _unsteady = false;
+  if (onReconnected) onReconnected();
+}
+
+// A good reply ends the run of failures, and reports a reconnection that has not been.
 void HubConnection::Hold() {
+  const bool unreported = _state == State::Reconnecting || _unsteady;
+  _state = State::Connected;
+  _reconnectProof = _sessionLifetime = _probation = std::nullopt;
   _failures = 0;
-  _probation.reset();
-  if (std::exchange(_unsteady, false) && onReconnected) onReconnected();
+  _unsteady = _reportedLasting = false;
+  if (unreported && onReconnected) onReconnected();
 }
 
 // Fails the connection unless the reply is a 200. A 4xx means that the token was refused.
@@ -257,7 +270,12 @@ bool HubConnection::Succeeded(const HttpResponse& response) {
 }
 
 void HubConnection::Fail(const std::string& reason) {
-  if (IsOver(_probation)) Hold();
+  // The hub kept this reconnection until it forgot the session itself, as after a restart: it was
+  // up, so the reconnection held, and the next one, on a new session, is reported at once.
+  if (_state == State::Connected && !_session && IsOver(_probation)) {
+    _unsteady = false;
+    Hold();
+  }
   // A reconnection that fails on probation is one more failure in a row.
   if (_probation) _unsteady = true;
   _probation.reset();

@@ -18,9 +18,10 @@ namespace zerrow {
 //
 // After a failure it raises onError and rests until Reconnect(), which the handler may call there
 // and then: the first new attempt goes out at once, and the pause before each further one doubles
-// from a second up to thirty. A reconnection that fails again within five seconds, before any poll
-// has come back, is one more failure in a row; while such a run goes on, onReconnected waits for
-// a reconnection that holds.
+// from a second up to thirty. A reconnection that fails again before a poll or a reconnect has
+// got a good reply is one more failure in a row, unless the hub kept it five seconds and then
+// refused its session. While such a run goes on, onReconnected waits for a reconnection that
+// holds or, once in the run, for one that lasts five seconds.
 class HubConnection final : public Pollable {
  public:
   enum class State { Closed, Connecting, Connected, Reconnecting, Failed };
@@ -80,6 +81,7 @@ class HubConnection final : public Pollable {
   void Dispatch(const std::string& call);
 
   void BecomeConnected();
+  void ReportLasting();
   void Hold();
   bool Succeeded(const HttpResponse& response);
   void Fail(const std::string& reason);
@@ -95,9 +97,10 @@ class HubConnection final : public Pollable {
   int _failures = 0;  // In a row, since the connection last held.
   // A reconnection among them did not hold, so the one under way is reported once it holds.
   bool _unsteady = false;
+  bool _reportedLasting = false;         // A reconnection among them was reported for lasting.
   std::optional<Wait> _nextRequest;      // The pause before it.
   std::optional<Wait> _reconnectProof;   // How long a reconnect must stay open to count.
-  std::optional<Wait> _probation;        // How long a reconnection must last to hold.
+  std::optional<Wait> _probation;        // How long a reconnection must last to count.
   std::optional<Wait> _sessionLifetime;  // How long the server keeps a lost session.
   // The last request. Callbacks hold it weakly, so that closing silences them.
   std::shared_ptr<HttpClient::RequestId> _request;
