@@ -21,7 +21,7 @@ constexpr float kLeaveSeconds = 0.5f;
 
 }  // namespace
 
-Routine BigWinManager::StartBigWinAnimation(int rewardValue) {
+Routine BigWinManager::StartBigWinAnimation(std::int64_t rewardValue) {
   if (!_bigWinAnimator) _bigWinAnimator = node().Get<Animator>();
   _rewardValue = rewardValue;
   ResetAssets();

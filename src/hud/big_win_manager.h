@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/animation/animator.h"
 #include "platform/runtime/component.h"
 #include "platform/ui/canvas.h"
@@ -14,7 +16,7 @@ class BigWinManager final : public Component {
   static constexpr const char* kEnterParameter = "BigWinEnter";
 
   // Ends once the overlay has gone, after about 9.2 seconds.
-  Routine StartBigWinAnimation(int rewardValue);
+  Routine StartBigWinAnimation(std::int64_t rewardValue);
   void ResetAssets();
 
   Canvas* _bigWinCanvas = nullptr;
@@ -27,7 +29,7 @@ class BigWinManager final : public Component {
   Routine PlayBigWin();
   Routine FadeBackground(float alpha);
 
-  int _rewardValue = 0;
+  std::int64_t _rewardValue = 0;
   bool _isFading = false;
 };
 

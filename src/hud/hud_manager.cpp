@@ -55,8 +55,7 @@ void HUDManager::Update() {
 }
 
 void HUDManager::UpdateBonosHUD() {
-  const auto bonos = static_cast<int>(GameManager::instance().gameStatus.bonos);
-  _bonosText->SetText(Brelix::IntToFormatString(bonos));
+  _bonosText->SetText(Brelix::IntToFormatString(GameManager::instance().gameStatus.bonos));
 }
 
 void HUDManager::SetPlayButtonSprites(bool isPlayButton) {

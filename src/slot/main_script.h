@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/animation/tween.h"
@@ -193,7 +194,7 @@ class MainScript final : public Component {
   Routine CountBonos();
   Routine FlyBonos();
   Routine CountMinigameBonos();
-  Routine CheckJackpot(int rewardValue);
+  Routine CheckJackpot(std::int64_t rewardValue);
   void SetDoubleMultiplier(bool endDouble);
 
   // main_script_endings.cpp: plays that end in this pass.

@@ -75,7 +75,7 @@ Routine MainScript::CloseDouble(bool wonSomething) {
 
 Routine MainScript::CloseLadder() {
   Hud().StopAudioLoop();
-  const int prize = static_cast<int>(Result().accumulated);
+  const std::int64_t prize = Result().accumulated;
   if (prize <= 0) {
     Play(kNothingWon);
     co_await Hud().StopUpOrBonusBlink(false);

@@ -177,7 +177,7 @@ Routine MainScript::CountMinigameBonos() {
 }
 
 // The server alone says which prizes are big.
-Routine MainScript::CheckJackpot(int rewardValue) {
+Routine MainScript::CheckJackpot(std::int64_t rewardValue) {
   if (!Result().jackpot) co_return;
   const bool top = !State().cameraIsDown;
   const bool isDouble = Game().HasDoubleOrBonus();

@@ -55,6 +55,21 @@ TEST_F(HudTest, WonBonosAreCountedAndFlownToTheCounter) {
   ExpectPlayEndsLevelWithServer();
 }
 
+// The play state's own test of the same case has no counter to read.
+TEST_F(HudTest, TheCounterShowsBonosBeyondThirtyTwoBitsAtStartAndAfterAPlay) {
+  constexpr std::int64_t kBonos = (std::int64_t{1} << 32) + 5;
+  backend().SetBonos(kBonos);
+  game.Restart();
+  EnterSlot();
+  EXPECT_EQ(state().bonos, kBonos);
+  EXPECT_EQ(game.Text("BonosCounter/Bonos"), "4.294.967.301");
+
+  Spin("nothing");
+  ExpectPlayEndsLevelWithServer();
+  EXPECT_EQ(state().bonos, kBonos);
+  EXPECT_EQ(game.Text("BonosCounter/Bonos"), "4.294.967.301");
+}
+
 TEST_F(HudTest, HoldKeysFollowTheHoldsUntilTheyAreSent) {
   const auto expectKeysMatch = [] {
     for (int reel = 0; reel < 3; ++reel) {

@@ -1,3 +1,4 @@
+#include "hud/big_win_manager.h"
 #include "hud/up_or_bonus_prize.h"
 #include "tests/hud/hud_test.h"
 
@@ -120,6 +121,19 @@ TEST_F(LadderTest, AnUnknownMultiplierCanStillBeCollected) {
   OpenLadder();
   Press("Ladder/Collect");
   ExpectPlayEndsLevelWithServer();
+}
+
+TEST_F(LadderTest, ABigWinCountsUpToACollectedPrizeBeyondThirtyTwoBits) {
+  OpenLadder();
+  EditNextPlay([](Reply& reply) {
+    reply["accumulated"] = 5'000'000'000;
+    reply["jackpot"] = true;
+  });
+  Press("Ladder/Collect");
+  const BigWinManager& bigWin = InScene<BigWinManager>();
+  Await("the big win", [&] { return bigWin._bigWinCanvas->enabled(); });
+  game.Wait(6);
+  EXPECT_EQ(bigWin._rewardText->text(), "5.000.000.000");
 }
 
 }  // namespace
