@@ -285,7 +285,8 @@ void APIManager::SetInitialBet() {
   const std::optional<Ui>& ui = state.slotPlayResult.gameStatus.ui;
   if (!ui) return;
 
-  // A top game reports a fifth of its bet, which may match one below the minimum.
+  // The result gives the bet per line, a fifth of the whole bet on a top game; the whole bet is
+  // looked for among those on offer, from the minimum up.
   const std::vector<int>& bets = game.settings.mobile.bets;
   const std::int64_t lastBet = std::int64_t{ui->betsPerLine} * state.LinesOfLastPlay();
   const auto match = std::find(bets.begin() + state.minBetIndex(), bets.end(), lastBet);
