@@ -249,12 +249,11 @@ void HubConnection::ReportLasting() {
 
 // A good reply ends the run of failures, and reports a reconnection that has not been.
 void HubConnection::Hold() {
-  const bool unreported = _state == State::Reconnecting || _unsteady;
-  _state = State::Connected;
-  _reconnectProof = _sessionLifetime = _probation = std::nullopt;
+  if (_state == State::Reconnecting) BecomeConnected();
   _failures = 0;
-  _unsteady = _reportedLasting = false;
-  if (unreported && onReconnected) onReconnected();
+  _probation.reset();
+  _reportedLasting = false;
+  if (std::exchange(_unsteady, false) && onReconnected) onReconnected();
 }
 
 // Fails the connection unless the reply is a 200. A 4xx means that the token was refused.
